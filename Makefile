@@ -1,0 +1,53 @@
+# Two entry points for a fresh Debian machine (as root):
+#   make run    install what is missing, build, start the panel
+#   make test   install what is missing, build, run the whole test suite
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+
+RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick \
+                 clang libclang-rt-14-dev libbenchmark-dev
+
+.PHONY: run test deps-run deps-test build build-asan test-asan clean
+
+# apt-get only for the packages that are not installed yet.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+	    | grep -q '^install ok installed$$' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "installing:" $$missing; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+endef
+
+deps-run:
+	$(call install_missing,$(RUN_PACKAGES))
+
+deps-test:
+	$(call install_missing,$(TEST_PACKAGES))
+
+PTZ_TESTS ?= ON
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPTZ_WERROR=ON -DPTZ_TESTS=$(PTZ_TESTS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPTZ_WERROR=ON -DPTZ_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+run: deps-run
+	$(MAKE) build PTZ_TESTS=OFF
+	./$(BUILD)/src/ptz-panel
+
+test: deps-test
+	$(MAKE) build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-asan
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE no-sanitize
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

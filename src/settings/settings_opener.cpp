@@ -1,0 +1,5 @@
+#include "settings_opener.h"
+
+void run_settings_dialog(QWidget *)
+{
+}

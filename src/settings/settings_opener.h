@@ -1,0 +1,11 @@
+#ifndef SETTINGS_OPENER_H
+#define SETTINGS_OPENER_H
+
+class QWidget;
+
+// The Settings button's dialog: builds the image settings dialog with the
+// panel as parent, fills it from the camera with writes switched off, then
+// runs it modally. Returns when the dialog has ended and is gone.
+void run_settings_dialog(QWidget *panel);
+
+#endif // SETTINGS_OPENER_H
