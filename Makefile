@@ -47,7 +47,7 @@ test: deps-test
 	$(MAKE) test-asan
 
 test-asan: build-asan
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE no-sanitize
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
