@@ -9,7 +9,7 @@
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
-class QTime;
+class QElapsedTimer;
 class QTimer;
 
 // A push button that can draw one frame of a horizontal sprite sheet over its
@@ -52,7 +52,7 @@ private:
     bool m_leftDown = false;
     bool m_longClickEnabled = false;
     int m_longClickMs = 3000;
-    std::unique_ptr<QTime> m_pressTime;
+    std::unique_ptr<QElapsedTimer> m_pressTime;
     std::unique_ptr<QTimer> m_holdTimer;
     int m_holdIntervalMs = 100;
 };
