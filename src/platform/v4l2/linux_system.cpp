@@ -1,0 +1,100 @@
+#include "linux_system.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+std::vector<unsigned> LinuxSystem::videoNodes()
+{
+    std::vector<unsigned> nodes;
+    DIR *dir = opendir("/dev");
+    if (!dir)
+        return nodes;
+    while (const dirent *entry = readdir(dir)) {
+        const long number = videoNodeNumber(entry->d_name);
+        if (number >= 0)
+            nodes.push_back(static_cast<unsigned>(number));
+    }
+    closedir(dir);
+    std::sort(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+long LinuxSystem::videoNodeNumber(const char *name)
+{
+    static const char prefix[] = "video";
+    if (std::strncmp(name, prefix, sizeof(prefix) - 1) != 0)
+        return -1;
+    const char *digits = name + sizeof(prefix) - 1;
+    if (*digits == '\0')
+        return -1;
+    long number = 0;
+    for (const char *c = digits; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return -1;
+        if (number > (INT_MAX - 9) / 10)
+            return -1;
+        number = number * 10 + (*c - '0');
+    }
+    return number;
+}
+
+int LinuxSystem::readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -errno;
+    data->assign(maxSize, 0);
+    size_t filled = 0;
+    int ret = 0;
+    while (filled < maxSize) {
+        const ssize_t n = ::read(fd, data->data() + filled, maxSize - filled);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ret = -errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        filled += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    data->resize(ret < 0 ? 0 : filled);
+    return ret;
+}
+
+int LinuxSystem::readLink(const std::string &path, std::string *target)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof(buffer));
+    if (n < 0)
+        return -errno;
+    if (static_cast<size_t>(n) >= sizeof(buffer))
+        return -ENAMETOOLONG;
+    target->assign(buffer, static_cast<size_t>(n));
+    return 0;
+}
+
+int LinuxSystem::open(const std::string &path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags);
+    return fd < 0 ? -errno : fd;
+}
+
+int LinuxSystem::ioctl(int fd, unsigned long request, void *arg)
+{
+    return ::ioctl(fd, request, arg) < 0 ? -errno : 0;
+}
+
+int LinuxSystem::close(int fd)
+{
+    // Linux releases the descriptor even when close() fails, so it is never retried.
+    return ::close(fd) < 0 ? -errno : 0;
+}

@@ -1,0 +1,35 @@
+#ifndef UVC_DESCRIPTOR_BUILDER_H
+#define UVC_DESCRIPTOR_BUILDER_H
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+using UvcGuid = std::array<uint8_t, 16>;
+
+// Builds the raw descriptors file of a USB camera as sysfs shows it: the
+// device descriptor, then one configuration with an interface association,
+// the VideoControl interface with the units and terminals added here, and a
+// VideoStreaming interface with one format and frame.
+class UvcDescriptorBuilder
+{
+public:
+    UvcDescriptorBuilder &inputTerminal(uint8_t id);
+    UvcDescriptorBuilder &processingUnit(uint8_t id, uint8_t source);
+    UvcDescriptorBuilder &selectorUnit(uint8_t id, const std::vector<uint8_t> &sources);
+    UvcDescriptorBuilder &extensionUnit(uint8_t id, const UvcGuid &guid, uint8_t source);
+    UvcDescriptorBuilder &outputTerminal(uint8_t id, uint8_t source);
+    // Any bytes, placed among the VideoControl descriptors as they are.
+    UvcDescriptorBuilder &raw(const std::vector<uint8_t> &bytes);
+
+    std::vector<uint8_t> build() const;
+
+    // The typical camera: input terminal 1, processing unit 2, the given
+    // extension units as units 3, 4, ... and the output terminal last.
+    static std::vector<uint8_t> camera(const std::vector<UvcGuid> &extensionUnits);
+
+private:
+    std::vector<uint8_t> m_controlDescriptors;
+};
+
+#endif // UVC_DESCRIPTOR_BUILDER_H
