@@ -1,0 +1,577 @@
+// The panel's widget tree and window state right after start-up, checked
+// against the layout the panel is drawn for: what a user sees before touching
+// anything, and what the other parts of the panel rely on finding.
+
+#include "main_widget.h"
+
+#include "common_button.h"
+#include "state_button.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
+
+class PanelFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAfterStart();
+    void everyButtonRefusesFocus();
+    void focusStaysOnWindowAfterClick();
+    void widgetTable_data();
+    void widgetTable();
+    void creationOrder();
+    void containerLayouts_data();
+    void containerLayouts();
+    void gridCells_data();
+    void gridCells();
+    void padPicture();
+    void styleSheets_data();
+    void styleSheets();
+    void textButtonsKeepSharedSheet();
+    void captions_data();
+    void captions();
+    void titleAndTabChain();
+    void slotTable();
+    void backgroundSwitch_data();
+    void backgroundSwitch();
+    void cameraIcon();
+
+private:
+    QWidget *child(const char *name) const;
+
+    std::unique_ptr<Main_Widget> m_panel;
+};
+
+QWidget *PanelFormTest::child(const char *name) const
+{
+    QWidget *w = m_panel->findChild<QWidget *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+void PanelFormTest::init()
+{
+    m_panel = std::make_unique<Main_Widget>();
+}
+
+void PanelFormTest::cleanup()
+{
+    m_panel.reset();
+}
+
+void PanelFormTest::windowAfterStart()
+{
+    QCOMPARE(m_panel->size(), QSize(321, 456));
+    QCOMPARE(m_panel->objectName(), QStringLiteral("Ui_Main"));
+    QVERIFY(m_panel->isWindow());
+    QVERIFY(m_panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(m_panel->windowType(), Qt::Window);
+    QVERIFY(m_panel->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(m_panel->mask().isEmpty());
+    QCOMPARE(m_panel->metaObject()->className(), "Main_Widget");
+    // The drag helper is attached: it switches these on for the window.
+    QVERIFY(m_panel->testAttribute(Qt::WA_MouseTracking));
+    QVERIFY(m_panel->testAttribute(Qt::WA_Hover));
+    // No resize limits: the window simply takes its background's size.
+    QCOMPARE(m_panel->minimumSize(), QSize(0, 0));
+
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+    QCOMPARE(QApplication::focusWidget(), m_panel.get());
+    QCOMPARE(m_panel->size(), QSize(321, 456));
+}
+
+void PanelFormTest::everyButtonRefusesFocus()
+{
+    const QList<QPushButton *> buttons = m_panel->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 25);
+    for (const QPushButton *b : buttons) {
+        QVERIFY2(b->focusPolicy() == Qt::NoFocus, qPrintable(b->objectName()));
+        QVERIFY2(qobject_cast<const State_Button *>(b), qPrintable(b->objectName()));
+    }
+}
+
+void PanelFormTest::focusStaysOnWindowAfterClick()
+{
+    m_panel->set_background(true);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+    for (const char *name : {"btn_set", "btn_logo", "btn_mirror", "btn_amf"}) {
+        QTest::mouseClick(child(name), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(QApplication::focusWidget(), m_panel.get());
+    }
+    QTest::keyClick(m_panel.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_panel.get());
+}
+
+void PanelFormTest::widgetTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QByteArray>("inherits");
+    QTest::addColumn<QRect>("geometry"); // null: placed by a layout
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+
+    const QSize none(0, 0);
+    const QSize unlimited(16777215, 16777215);
+    auto row = [&](const char *name, const char *parent, const char *cls, QRect geo, QSize min,
+                   QSize max) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent)
+                            << QByteArray(cls) << geo << min << max;
+    };
+    row("layoutWidget1", "Ui_Main", "QWidget", QRect(-30, 470, 387, 30), none, unlimited);
+    row("btn_mirror", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
+    row("btn_flip", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
+    row("btn_amf", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
+    row("btn_near", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
+    row("btn_far", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
+    row("btn_setting", "layoutWidget1", "Common_Button_2", QRect(), QSize(58, 28),
+        QSize(58, 28));
+    row("layoutWidget2", "Ui_Main", "QWidget", QRect(0, 327, 321, 107), none, unlimited);
+    row("btn_logo", "layoutWidget2", "State_Button", QRect(), QSize(150, 105), unlimited);
+    row("layoutWidget3", "Ui_Main", "QWidget", QRect(-1, 188, 321, 122), none, unlimited);
+    row("btn_tele", "layoutWidget3", "Common_Button", QRect(), QSize(105, 28), QSize(105, 28));
+    row("btn_wide", "layoutWidget3", "Common_Button", QRect(), QSize(105, 28), QSize(105, 28));
+    for (const char *n : {"btn_set", "btn_1", "btn_clear", "btn_2", "btn_3", "btn_4", "btn_5",
+                          "btn_6", "btn_7"})
+        row(n, "layoutWidget3", "Common_Button", QRect(), QSize(66, 28), QSize(66, 28));
+    row("layoutWidget4", "Ui_Main", "QWidget", QRect(0, 36, 321, 156), none, unlimited);
+    row("widget", "layoutWidget4", "QWidget", QRect(), QSize(150, 150), unlimited);
+    row("label", "widget", "QLabel", QRect(7, -6, 141, 151), none, unlimited);
+    row("btn_left", "widget", "State_Button", QRect(14, 39, 32, 60), none, unlimited);
+    row("btn_right", "widget", "State_Button", QRect(108, 39, 32, 60), none, unlimited);
+    row("btn_camera", "widget", "State_Button", QRect(53, 46, 48, 45), none, unlimited);
+    row("btn_top", "widget", "State_Button", QRect(41, 7, 70, 31), none, unlimited);
+    row("btn_bottom", "widget", "State_Button", QRect(41, 100, 70, 31), none, unlimited);
+    row("btn_min", "Ui_Main", "State_Button", QRect(253, 16, 14, 14), QSize(14, 14), unlimited);
+    row("btn_close", "Ui_Main", "State_Button", QRect(274, 16, 14, 14), QSize(14, 14),
+        unlimited);
+}
+
+void PanelFormTest::widgetTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QByteArray, inherits);
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+
+    const QList<QWidget *> found = m_panel->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *w = found.first();
+    QCOMPARE(w->parentWidget()->objectName(), parentName);
+    // The text buttons have no meta-object of their own: they are
+    // State_Buttons to it, and only a C++ cast tells them apart.
+    if (inherits == "Common_Button") {
+        QVERIFY(dynamic_cast<Common_Button *>(w));
+        QCOMPARE(w->metaObject()->className(), "State_Button");
+    } else if (inherits == "Common_Button_2") {
+        QVERIFY(dynamic_cast<Common_Button_2 *>(w));
+        QCOMPARE(w->metaObject()->className(), "State_Button");
+    } else {
+        QCOMPARE(QByteArray(w->metaObject()->className()), inherits);
+        QVERIFY(!dynamic_cast<Common_Button *>(w) && !dynamic_cast<Common_Button_2 *>(w));
+    }
+    if (!geometry.isNull()) {
+        // The window is 321 wide: widgets reaching beyond it keep their geometry.
+        QCOMPARE(w->geometry(), geometry);
+    }
+    QCOMPARE(w->minimumSize(), minimum);
+    QCOMPARE(w->maximumSize(), maximum);
+}
+
+void PanelFormTest::creationOrder()
+{
+    // Siblings stack in creation order: the pad picture below the pad buttons,
+    // the title-bar buttons above every container.
+    auto names = [](const QObject *parent) {
+        QStringList out;
+        for (const QObject *o : parent->children())
+            if (o->isWidgetType())
+                out << o->objectName();
+        return out;
+    };
+    QCOMPARE(names(m_panel.get()),
+             QStringList({"layoutWidget1", "layoutWidget2", "layoutWidget3", "layoutWidget4",
+                          "btn_min", "btn_close"}));
+    QCOMPARE(names(child("widget")), QStringList({"label", "btn_left", "btn_right", "btn_camera",
+                                                  "btn_top", "btn_bottom"}));
+    QCOMPARE(names(child("layoutWidget1")),
+             QStringList({"btn_mirror", "btn_flip", "btn_amf", "btn_near", "btn_far",
+                          "btn_setting"}));
+    QCOMPARE(names(child("layoutWidget3")),
+             QStringList({"btn_tele", "btn_wide", "btn_set", "btn_1", "btn_clear", "btn_2",
+                          "btn_3", "btn_4", "btn_5", "btn_6", "btn_7"}));
+
+    // Where layoutWidget4 overlaps the grid (rows 188 to 191) it lies above.
+    m_panel->set_background(true);
+    const QPoint overlap(160, 190);
+    QWidget *top = m_panel->childAt(overlap);
+    QVERIFY(top);
+    QVERIFY(top == child("layoutWidget4") || child("layoutWidget4")->isAncestorOf(top));
+}
+
+void PanelFormTest::containerLayouts_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QMargins>("margins");
+    QTest::addColumn<QSize>("leftSpacer");
+    QTest::addColumn<QSize>("rightSpacer");
+    QTest::addColumn<QStringList>("contents");
+
+    QTest::newRow("bottom row") << "layoutWidget1" << "horizontalLayout" << QMargins(0, 0, 0, 0)
+                                << QSize(40, 20) << QSize(40, 20)
+                                << QStringList({"btn_mirror", "btn_flip", "btn_amf", "btn_near",
+                                                "btn_far", "btn_setting"});
+    QTest::newRow("logo row") << "layoutWidget2" << "horizontalLayout_2" << QMargins(0, 0, 0, 0)
+                              << QSize(40, 20) << QSize(40, 20) << QStringList({"btn_logo"});
+    QTest::newRow("grid row") << "layoutWidget3" << "horizontalLayout_3" << QMargins(0, 0, 0, 0)
+                              << QSize(20, 17) << QSize(20, 20) << QStringList({"gridLayout"});
+    QTest::newRow("pad row") << "layoutWidget4" << "horizontalLayout_4" << QMargins(0, 5, 0, 0)
+                             << QSize(28, 17) << QSize(37, 17) << QStringList({"widget"});
+}
+
+void PanelFormTest::containerLayouts()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, layoutName);
+    QFETCH(QMargins, margins);
+    QFETCH(QSize, leftSpacer);
+    QFETCH(QSize, rightSpacer);
+    QFETCH(QStringList, contents);
+
+    auto *box = qobject_cast<QHBoxLayout *>(child(container.toLatin1().constData())->layout());
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), layoutName);
+    QCOMPARE(box->contentsMargins(), margins);
+    QCOMPARE(box->count(), contents.size() + 2);
+
+    auto checkSpacer = [](QLayoutItem *item, QSize size) {
+        QSpacerItem *spacer = item->spacerItem();
+        QVERIFY(spacer);
+        QCOMPARE(spacer->sizeHint(), size);
+        QCOMPARE(spacer->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum);
+    };
+    checkSpacer(box->itemAt(0), leftSpacer);
+    checkSpacer(box->itemAt(box->count() - 1), rightSpacer);
+    for (int i = 0; i < contents.size(); ++i) {
+        QLayoutItem *item = box->itemAt(i + 1);
+        const QObject *o = item->widget() ? static_cast<QObject *>(item->widget())
+                                          : static_cast<QObject *>(item->layout());
+        QVERIFY(o);
+        QCOMPARE(o->objectName(), contents.at(i));
+        QCOMPARE(box->stretch(i + 1), 0);
+        QCOMPARE(item->alignment(), Qt::Alignment());
+    }
+}
+
+void PanelFormTest::gridCells_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnSpan");
+    QTest::addColumn<int>("alignment");
+
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    const int centre = Qt::AlignCenter;
+    QTest::newRow("tele") << "btn_tele" << 0 << 0 << 2 << left;
+    QTest::newRow("wide") << "btn_wide" << 0 << 2 << 2 << right;
+    QTest::newRow("set") << "btn_set" << 1 << 0 << 1 << centre;
+    QTest::newRow("1") << "btn_1" << 1 << 1 << 2 << centre;
+    QTest::newRow("clear") << "btn_clear" << 1 << 3 << 1 << right;
+    QTest::newRow("2") << "btn_2" << 2 << 0 << 1 << centre;
+    QTest::newRow("3") << "btn_3" << 2 << 1 << 2 << centre;
+    QTest::newRow("4") << "btn_4" << 2 << 3 << 1 << right;
+    QTest::newRow("5") << "btn_5" << 3 << 0 << 1 << centre;
+    QTest::newRow("6") << "btn_6" << 3 << 1 << 2 << centre;
+    QTest::newRow("7") << "btn_7" << 3 << 3 << 1 << right;
+}
+
+void PanelFormTest::gridCells()
+{
+    QFETCH(QString, name);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, columnSpan);
+    QFETCH(int, alignment);
+
+    auto *grid = m_panel->findChild<QGridLayout *>(QStringLiteral("gridLayout"));
+    QVERIFY(grid);
+    QCOMPARE(grid->parent(), child("layoutWidget3")->layout());
+    QCOMPARE(grid->horizontalSpacing(), 15);
+    QCOMPARE(grid->verticalSpacing(), 2);
+    QCOMPARE(grid->count(), 11);
+
+    const int index = grid->indexOf(child(name.toLatin1().constData()));
+    QVERIFY(index >= 0);
+    int r, c, rs, cs;
+    grid->getItemPosition(index, &r, &c, &rs, &cs);
+    QCOMPARE(r, row);
+    QCOMPARE(c, column);
+    QCOMPARE(rs, 1);
+    QCOMPARE(cs, columnSpan);
+    QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
+}
+
+void PanelFormTest::padPicture()
+{
+    auto *label = qobject_cast<QLabel *>(child("label"));
+    QVERIFY(label);
+    const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/img/circle.png")).convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(label->text().isEmpty());
+    QVERIFY(!label->hasScaledContents());
+}
+
+void PanelFormTest::styleSheets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("window")
+        << "Ui_Main" << 46 << QStringLiteral("#Ui_Main{\nbackground:url(:/img/bg_all.png);\n}\n");
+    QTest::newRow("logo")
+        << "btn_logo" << 276
+        << QStringLiteral("QPushButton { background:transparent; "
+                          "border-image:url(:/img/logo_normal.png) 10 4; border-width: 10 4;}\n"
+                          "QPushButton:hover{border-image:url(:/img/logo_hover.png) 10 4; "
+                          "border-width: 10 4; }QPushButton:pressed{ "
+                          "border-image:url(:/img/logo_pressed.png) 10 4; border-width:10 4;}");
+    QTest::newRow("minimise")
+        << "btn_min" << 255
+        << QStringLiteral("QPushButton { background:transparent;border-image:url(:/img/min_n.png) "
+                          "0 0; border-width: 0 0;} \nQPushButton:hover{border-image:url(:/img/"
+                          "min_h.png) 0 0; border-width: 0 0; } \nQPushButton:pressed{ "
+                          "border-image:url(:/img/min_p.png) 0 0; border-width:0 0;} ");
+    QTest::newRow("close")
+        << "btn_close" << 261
+        << QStringLiteral("QPushButton { background:transparent;border-image:url(:/img/"
+                          "close_n.png) 0 0; border-width: 0 0;} \nQPushButton:hover{border-"
+                          "image:url(:/img/close_h.png) 0 0; border-width: 0 0; } \nQPushButton:"
+                          "pressed{ border-image:url(:/img/close_p.png) 0 0; border-width:0 0;} ");
+    // The pad buttons keep the sheet the button sets for itself.
+    for (const char *n : {"btn_left", "btn_right", "btn_camera", "btn_top", "btn_bottom"})
+        QTest::newRow(n) << n << 36 << QStringLiteral("QPushButton{background:transparent;}");
+}
+
+void PanelFormTest::styleSheets()
+{
+    QFETCH(QString, name);
+    QFETCH(int, length);
+    QFETCH(QString, sheet);
+
+    const QWidget *w = name == QLatin1String("Ui_Main")
+                           ? m_panel.get()
+                           : static_cast<const QWidget *>(child(name.toLatin1().constData()));
+    QCOMPARE(w->styleSheet().size(), length);
+    QCOMPARE(w->styleSheet(), sheet);
+}
+
+void PanelFormTest::textButtonsKeepSharedSheet()
+{
+    // The form sets no sheet of its own on a text button: the class's sheet stays.
+    const QString big = child("btn_tele")->styleSheet();
+    const QString small = child("btn_mirror")->styleSheet();
+    QCOMPARE(big.size(), 305);
+    QCOMPARE(small.size(), 305);
+    QVERIFY(big.contains(QLatin1String("14pt")));
+    QVERIFY(small.contains(QLatin1String("10pt")));
+    for (const char *n : {"btn_wide", "btn_set", "btn_clear", "btn_1", "btn_7"})
+        QCOMPARE(child(n)->styleSheet(), big);
+    for (const char *n : {"btn_flip", "btn_amf", "btn_near", "btn_far", "btn_setting"})
+        QCOMPARE(child(n)->styleSheet(), small);
+}
+
+void PanelFormTest::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    const char *table[][2] = {
+        {"btn_mirror", "Mirror"}, {"btn_flip", "Flip"},   {"btn_amf", "AF"},
+        {"btn_near", "Near"},     {"btn_far", "Far"},     {"btn_setting", "Settings"},
+        {"btn_tele", "Tele"},     {"btn_wide", "Wide"},   {"btn_set", "Set"},
+        {"btn_1", "1"},           {"btn_clear", "Clear"}, {"btn_2", "2"},
+        {"btn_3", "3"},           {"btn_4", "4"},         {"btn_5", "5"},
+        {"btn_6", "6"},           {"btn_7", "7"},         {"btn_logo", ""},
+        {"btn_left", ""},         {"btn_right", ""},      {"btn_camera", ""},
+        {"btn_top", ""},          {"btn_bottom", ""},     {"btn_min", ""},
+        {"btn_close", ""},
+    };
+    for (const auto &r : table)
+        QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
+}
+
+void PanelFormTest::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto *b = qobject_cast<QPushButton *>(child(name.toLatin1().constData()));
+    QVERIFY(b);
+    QCOMPARE(b->text(), text);
+}
+
+void PanelFormTest::titleAndTabChain()
+{
+    // Five characters, stored as UTF-8 in the program.
+    const QString title = m_panel->windowTitle();
+    QCOMPARE(title.size(), 5);
+    QCOMPARE(title.toUtf8(), QByteArray("\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xba\x91\xe5\x8f\xb0"));
+
+    // The tab-order calls link each pair of the chain; the toolkit keeps every
+    // link but the one from the window's last widget back to the bottom row.
+    const char *chain[] = {"btn_mirror", "btn_flip",  "btn_near",   "btn_far",    "btn_setting",
+                           "btn_logo",   "btn_left",  "btn_right",  "btn_camera", "btn_top",
+                           "btn_bottom", "btn_tele",  "btn_wide",   "btn_set",    "btn_1",
+                           "btn_clear",  "btn_2",     "btn_3",      "btn_4",      "btn_5",
+                           "btn_6",      "btn_7"};
+    for (size_t i = 0; i + 1 < sizeof(chain) / sizeof(chain[0]); ++i)
+        QCOMPARE(child(chain[i])->nextInFocusChain()->objectName(),
+                 QString::fromLatin1(chain[i + 1]));
+    QCOMPARE(child("btn_min")->nextInFocusChain(), child("btn_close"));
+}
+
+void PanelFormTest::slotTable()
+{
+    const QStringList expected = {
+        "btn_left_clicked",       "btn_right_clicked",      "btn_top_clicked",
+        "btn_bottom_clicked",     "btn_camera_clicked",     "btn_tele_clicked",
+        "btn_wide_clicked",       "btn_set_clicked",        "btn_clear_clicked",
+        "btn_1_clicked",          "btn_2_clicked",          "btn_3_clicked",
+        "btn_4_clicked",          "btn_5_clicked",          "btn_6_clicked",
+        "btn_7_clicked",          "btn_mirror_clicked",     "btn_flip_clicked",
+        "btn_amf_clicked",        "btn_near_clicked",       "btn_far_clicked",
+        "btn_setting_clicked",    "btn_left_long_cliked",   "btn_right_long_clicked",
+        "btn_top_long_clicked",   "btn_bottom_long_clicked", "btn_t_long_cliked",
+        "btn_w_long_cliked",      "btn_n_long_clicked",     "btn_f_long_clicked",
+        "btn_left_pressed",       "btn_right_pressed",      "btn_top_pressed",
+        "btn_bottom_pressed",     "btn_camera_pressed",     "btn_tele_pressed",
+        "btn_wide_pressed",       "btn_set_pressed",        "btn_clear_pressed",
+        "btn_1_pressed",          "btn_2_pressed",          "btn_3_pressed",
+        "btn_4_pressed",          "btn_5_pressed",          "btn_6_pressed",
+        "btn_7_pressed",          "btn_mirror_pressed",     "btn_flip_pressed",
+        "btn_amf_pressed",        "btn_near_pressed",       "btn_far_pressed",
+        "btn_setting_pressed",    "btn_left_holding",       "btn_right_holding",
+        "btn_top_holding",        "btn_bottom_holding",     "btn_camera_holding",
+        "btn_tele_holding",       "btn_wide_holding",       "btn_set_holding",
+        "btn_clear_holding",      "btn_1_holding",          "btn_2_holding",
+        "btn_3_holding",          "btn_4_holding",          "btn_5_holding",
+        "btn_6_holding",          "btn_7_holding",          "btn_mirror_holding",
+        "btn_flip_holding",       "btn_amf_holding",        "btn_near_holding",
+        "btn_far_holding",        "btn_setting_holding",    "btn_close_clicked",
+        "btn_min_clicked",        "btn_logo_clicked",
+    };
+    QCOMPARE(expected.size(), 77);
+
+    const QMetaObject *mo = m_panel->metaObject();
+    QCOMPARE(mo->superClass(), &QWidget::staticMetaObject);
+    QCOMPARE(mo->methodCount() - mo->methodOffset(), 77);
+    QCOMPARE(mo->propertyCount(), mo->propertyOffset());
+    QCOMPARE(mo->enumeratorCount(), mo->enumeratorOffset());
+    QCOMPARE(mo->classInfoCount(), mo->classInfoOffset());
+    for (int i = 0; i < 77; ++i) {
+        const QMetaMethod m = mo->method(mo->methodOffset() + i);
+        QCOMPARE(QString::fromLatin1(m.name()), expected.at(i));
+        QCOMPARE(m.methodType(), QMetaMethod::Slot);
+        QCOMPARE(m.access(), QMetaMethod::Private);
+        QCOMPARE(m.parameterCount(), 0);
+        QCOMPARE(m.returnType(), int(QMetaType::Void));
+    }
+}
+
+void PanelFormTest::backgroundSwitch_data()
+{
+    QTest::addColumn<QList<bool>>("calls");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("image");
+
+    QTest::newRow("full") << QList<bool>{true} << QSize(321, 522) << ":/img/bg_all.png";
+    QTest::newRow("full then short") << QList<bool>{true, false} << QSize(321, 456)
+                                     << ":/img/bg_top.png";
+    QTest::newRow("full twice") << QList<bool>{true, true} << QSize(321, 522)
+                                << ":/img/bg_all.png";
+    QTest::newRow("short twice") << QList<bool>{false, false} << QSize(321, 456)
+                                 << ":/img/bg_top.png";
+}
+
+void PanelFormTest::backgroundSwitch()
+{
+    QFETCH(QList<bool>, calls);
+    QFETCH(QSize, size);
+    QFETCH(QString, image);
+
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    for (bool full : calls)
+        m_panel->set_background(full);
+    QCOMPARE(m_panel->size(), size);
+
+    // The bottom row is seen and hit only while it lies inside the window.
+    const bool rowInside = size.height() == 522;
+    const QPoint mirrorCentre =
+        child("btn_mirror")->mapTo(m_panel.get(), child("btn_mirror")->rect().center());
+    QCOMPARE(mirrorCentre.y() < m_panel->height(), rowInside);
+    QVERIFY(mirrorCentre.y() >= 470 && mirrorCentre.y() < 500);
+
+    // The window draws exactly its background image, corner at (0, 0).
+    QImage drawn(m_panel->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    // Only the window's own painting: its children are left out.
+    m_panel->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    painter.end();
+    const QImage expected =
+        QImage(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(expected.size(), size);
+    QCOMPARE(drawn, expected);
+}
+
+void PanelFormTest::cameraIcon()
+{
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    QWidget *camera = child("btn_camera");
+    const QImage on = camera->grab().toImage();
+
+    m_panel->set_camera_icon(false);
+    const QImage off = camera->grab().toImage();
+    QVERIFY(off != on);
+
+    // One frame: hover looks the same as normal.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(camera, &enter);
+    QCOMPARE(camera->grab().toImage(), off);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(camera, &leave);
+
+    m_panel->set_camera_icon(true);
+    QCOMPARE(camera->grab().toImage(), on);
+}
+
+QTEST_MAIN(PanelFormTest)
+#include "panel_form_test.moc"
