@@ -1,0 +1,21 @@
+#ifndef FAKE_MONIKER_H
+#define FAKE_MONIKER_H
+
+#include "device_enum.h"
+#include "fake_object.h"
+
+// One camera's moniker: binds to its property bag or to its filter.
+class FakeMoniker final : public FakeObject<IMoniker>
+{
+public:
+    FakeMoniker(FakeStatePtr state, int camera) : FakeObject(std::move(state)), camera_(camera) {}
+
+    HRESULT BindToObject(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riidResult,
+                         void **ppvResult) override;
+    HRESULT BindToStorage(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riid, void **ppvObj) override;
+
+private:
+    int camera_;
+};
+
+#endif // FAKE_MONIKER_H

@@ -1,0 +1,21 @@
+#ifndef FAKE_PROPERTY_BAG_H
+#define FAKE_PROPERTY_BAG_H
+
+#include "device_enum.h"
+#include "fake_object.h"
+
+class FakePropertyBag final : public FakeObject<IPropertyBag>
+{
+public:
+    FakePropertyBag(FakeStatePtr state, int camera)
+        : FakeObject(std::move(state)), camera_(camera)
+    {
+    }
+
+    HRESULT Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *pErrorLog) override;
+
+private:
+    int camera_;
+};
+
+#endif // FAKE_PROPERTY_BAG_H
