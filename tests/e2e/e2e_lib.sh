@@ -1,0 +1,251 @@
+# Shared shell functions for the end-to-end tests: the real ptz-panel in a
+# virtual X server of its own. Source it from a *_e2e.sh script:
+#
+#   source "$(dirname "$0")/e2e_lib.sh"
+#   e2e_init "$@"                 # $1: the ptz-panel binary, $2: output folder
+#   e2e_start_xvfb
+#   e2e_start_panel
+#   e2e_wait_window --pid "$PANEL_PID"; wid=$E2E_WINDOW
+#   ...
+#   e2e_pass
+#
+# There is no window manager: windows get the keyboard focus through
+# e2e_focus, and nothing decorates them. Xvfb and the panel are always
+# stopped when the script exits, however it exits.
+
+set -u -o pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-15}
+PANEL_PID=""
+PANEL_STATUS=""
+XVFB_PID=""
+E2E_WINDOW=""
+
+e2e_log()
+{
+    echo "[$(date +%H:%M:%S)] $*" >&2
+}
+
+e2e_fail()
+{
+    e2e_log "FAIL: $*"
+    if [ -n "${OUT_DIR:-}" ]; then
+        for f in "$OUT_DIR"/panel.stdout "$OUT_DIR"/panel.stderr; do
+            [ -s "$f" ] && { echo "--- tail of $f" >&2; tail -n 20 "$f" >&2; }
+        done
+    fi
+    exit 1
+}
+
+e2e_pass()
+{
+    e2e_log "PASS"
+    exit 0
+}
+
+# e2e_init BINARY OUT_DIR
+e2e_init()
+{
+    [ $# -ge 2 ] || { echo "usage: $0 PTZ_PANEL_BINARY OUTPUT_DIR" >&2; exit 2; }
+    PANEL_BIN=$1
+    OUT_DIR=$2
+    [ -x "$PANEL_BIN" ] || e2e_fail "no program at $PANEL_BIN"
+    for tool in Xvfb xdotool xwininfo xprop import convert; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (make test installs it)"
+    done
+    rm -rf "$OUT_DIR"
+    mkdir -p "$OUT_DIR"
+    trap e2e_cleanup EXIT
+    # A test runner's timeout sends TERM: still stop Xvfb and the panel.
+    trap 'exit 143' TERM INT
+    # The panel must talk to the X server, whatever the test environment says.
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+}
+
+e2e_cleanup()
+{
+    if [ -n "$PANEL_PID" ] && kill -0 "$PANEL_PID" 2>/dev/null; then
+        kill "$PANEL_PID" 2>/dev/null
+        wait "$PANEL_PID" 2>/dev/null
+    fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+}
+
+# Starts Xvfb on a display it picks itself (-displayfd), so parallel tests never
+# collide, and exports DISPLAY.
+e2e_start_xvfb()
+{
+    local fifo="$OUT_DIR/xvfb.display"
+    : >"$fifo"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$fifo" >"$OUT_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        if [ -s "$fifo" ] && grep -q '^[0-9]' "$fifo"; then
+            export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
+            e2e_log "Xvfb on $DISPLAY"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start (see $OUT_DIR/xvfb.log)"
+        sleep 0.1
+    done
+    e2e_fail "Xvfb gave no display number"
+}
+
+# Starts the panel with its standard output and error in OUT_DIR/panel.stdout
+# and OUT_DIR/panel.stderr; sets PANEL_PID.
+e2e_start_panel()
+{
+    "$PANEL_BIN" >"$OUT_DIR/panel.stdout" 2>"$OUT_DIR/panel.stderr" &
+    PANEL_PID=$!
+    e2e_log "panel started, pid $PANEL_PID"
+}
+
+# e2e_wait_window XDOTOOL_SEARCH_ARGS...: waits for a visible window that
+# `xdotool search --onlyvisible ARGS` finds and sets E2E_WINDOW to its id.
+# (Functions that can fail set variables rather than print, so that they are
+# never run in a subshell, where e2e_fail could not end the script.)
+e2e_wait_window()
+{
+    local i ids
+    E2E_WINDOW=""
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        ids=$(xdotool search --onlyvisible "$@" 2>/dev/null)
+        if [ -n "$ids" ]; then
+            E2E_WINDOW=$(echo "$ids" | head -n1)
+            return 0
+        fi
+        [ -z "$PANEL_PID" ] || kill -0 "$PANEL_PID" 2>/dev/null || e2e_fail "panel exited early"
+        sleep 0.1
+    done
+    e2e_fail "no window for: xdotool search --onlyvisible $*"
+}
+
+# e2e_window_gone WID: waits until the window is unmapped or destroyed.
+e2e_window_gone()
+{
+    local i
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 0
+        sleep 0.1
+    done
+    e2e_fail "window $1 is still shown"
+}
+
+# e2e_window_size WID: prints WIDTHxHEIGHT.
+e2e_window_size()
+{
+    xwininfo -id "$1" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# e2e_window_origin WID: prints X,Y of the window's top-left corner on the screen.
+e2e_window_origin()
+{
+    xwininfo -id "$1" |
+        awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'
+}
+
+# e2e_expect_size WID WIDTHxHEIGHT: waits until the window has that size.
+e2e_expect_size()
+{
+    local i size=""
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        size=$(e2e_window_size "$1")
+        [ "$size" = "$2" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "window $1 is $size, expected $2"
+}
+
+# e2e_expect_frameless WID: the window asks the window manager for no
+# decorations (Motif hints: the decorations flag set, no decorations).
+e2e_expect_frameless()
+{
+    local hints
+    hints=$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)
+    e2e_log "hints: $hints"
+    echo "$hints" | grep -q '=' || e2e_fail "window $1 has no _MOTIF_WM_HINTS"
+    local flags decorations
+    flags=$(echo "$hints" | sed 's/.*= *//' | cut -d, -f1 | tr -d ' ')
+    decorations=$(echo "$hints" | sed 's/.*= *//' | cut -d, -f3 | tr -d ' ')
+    (((flags & 2) != 0)) || e2e_fail "window $1 does not set its decorations ($hints)"
+    ((decorations == 0)) || e2e_fail "window $1 asks for decorations ($hints)"
+}
+
+# e2e_focus WID: gives the window the keyboard focus (there is no window manager).
+e2e_focus()
+{
+    timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$1" || e2e_fail "cannot focus window $1"
+    sleep 0.2
+}
+
+# e2e_click WID X Y: left click at window coordinates.
+e2e_click()
+{
+    xdotool mousemove --window "$1" "$2" "$3" || e2e_fail "cannot move the pointer to $2,$3"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.3
+}
+
+# e2e_hold_key KEYSYM SECONDS: presses the key, holds it, releases it.
+e2e_hold_key()
+{
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+    sleep 0.3
+}
+
+# e2e_screenshot WID NAME: the whole screen as OUT_DIR/NAME-screen.png and the
+# window's area cut from it as OUT_DIR/NAME.png.
+e2e_screenshot()
+{
+    local size origin
+    size=$(e2e_window_size "$1")
+    origin=$(e2e_window_origin "$1")
+    import -window root "$OUT_DIR/$2-screen.png" || e2e_fail "screenshot failed"
+    convert "$OUT_DIR/$2-screen.png" -crop "${size}+${origin%,*}+${origin#*,}" +repage \
+        "$OUT_DIR/$2.png" || e2e_fail "cannot cut the window from the screenshot"
+    e2e_log "screenshot $OUT_DIR/$2.png ($size at $origin)"
+}
+
+# e2e_count FILE TEXT: how many times TEXT (fixed string) occurs in FILE.
+e2e_count()
+{
+    grep -F -o -- "$2" "$1" 2>/dev/null | wc -l
+}
+
+# e2e_expect_count FILE TEXT N: waits until TEXT occurs N times in FILE.
+e2e_expect_count()
+{
+    local i n=0
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        n=$(e2e_count "$1" "$2")
+        [ "$n" -eq "$3" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "\"$2\" occurs $n times in $1, expected $3"
+}
+
+# e2e_wait_exit TIMEOUT_SECONDS: waits for the panel to end and sets
+# PANEL_STATUS to its exit status.
+e2e_wait_exit()
+{
+    local i
+    for ((i = 0; i < $1 * 10; i++)); do
+        if ! kill -0 "$PANEL_PID" 2>/dev/null; then
+            PANEL_STATUS=0
+            wait "$PANEL_PID" || PANEL_STATUS=$?
+            PANEL_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "panel still running after $1 s"
+}
