@@ -149,8 +149,10 @@ void FramelessTarget::updateCursor(const QPoint &globalPos)
 
 void FramelessTarget::resizeTo(const QPoint &globalPos)
 {
-    const QRect old = owner->outlineResize ? rubberBand->frameGeometry()
-                                           : target->frameGeometry();
+    // The band is read the way it is written, through its geometry: a band
+    // that the window system gives a frame would otherwise grow by that frame
+    // on every move.
+    const QRect old = owner->outlineResize ? rubberBand->geometry() : target->frameGeometry();
     const QSize minimum = target->minimumSize();
     const int x = globalPos.x();
     const int y = globalPos.y();
