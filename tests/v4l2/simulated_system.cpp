@@ -255,9 +255,9 @@ int SimulatedSystem::unitQuery(SimulatedNode &node, void *arg, IoctlRecord *reco
         std::memcpy(query->data, value.data(), value.size());
         return 0;
     case UVC_SET_CUR:
+        record->data.assign(query->data, query->data + query->size);
         if (query->size != value.size())
             return -ENOBUFS;
-        record->data.assign(query->data, query->data + query->size);
         std::memcpy(value.data(), query->data, value.size());
         return 0;
     default:

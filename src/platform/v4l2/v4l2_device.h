@@ -1,0 +1,26 @@
+#ifndef V4L2_DEVICE_H
+#define V4L2_DEVICE_H
+
+#include <string>
+#include <vector>
+
+class SystemInterface;
+
+// A video capture node as one enumeration found it. Nothing outlives the
+// enumeration that made it, so a camera plugged in or out shows at the next one.
+struct V4l2Device
+{
+    unsigned index = 0;       // N of /dev/videoN
+    std::string card;         // the driver's name for the device, UTF-8
+    bool uvc = false;         // driven by the kernel's UVC driver
+
+    std::string devicePath() const;
+    std::string descriptorsPath() const;
+    std::string driverLinkPath() const;
+
+    // The capture nodes, in ascending N. Metadata and output nodes of the
+    // same device are left out.
+    static std::vector<V4l2Device> scan(SystemInterface &system);
+};
+
+#endif // V4L2_DEVICE_H

@@ -1,0 +1,62 @@
+#include "v4l2_moniker.h"
+
+#include "base_filter.h"
+#include "hresult_from_errno.h"
+#include "system_interface.h"
+#include "unique_fd.h"
+#include "uvc_topology.h"
+#include "v4l2_capture_filter.h"
+#include "v4l2_property_bag.h"
+
+#include <fcntl.h>
+
+namespace {
+
+// Far more than any camera's configurations; a longer file is read in part.
+constexpr size_t kMaxDescriptorsSize = 256 * 1024;
+
+HRESULT handOut(IUnknown *object, REFIID riid, void **ppv)
+{
+    const HRESULT hr = object->QueryInterface(riid, ppv);
+    object->Release();
+    return hr;
+}
+
+} // namespace
+
+V4l2Moniker::V4l2Moniker(V4l2Device device) : m_device(std::move(device))
+{
+}
+
+HRESULT V4l2Moniker::BindToObject(IBindCtx *, IMoniker *, REFIID riidResult, void **ppvResult)
+{
+    if (ppvResult == nullptr)
+        return E_POINTER;
+    *ppvResult = nullptr;
+    if (riidResult != IID_IUnknown && riidResult != IID_IBaseFilter)
+        return E_NOINTERFACE;
+
+    SystemInterface &system = SystemInterface::current();
+    const int fd = system.open(m_device.devicePath(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return hresultFromErrno(fd);
+    UniqueFd node(system, fd);
+
+    // A device without readable descriptors still binds, with no nodes.
+    std::vector<uint8_t> descriptors;
+    system.readFile(m_device.descriptorsPath(), kMaxDescriptorsSize, &descriptors);
+    UvcTopology topology = UvcTopology::parse(descriptors.data(), descriptors.size());
+
+    auto *filter = new V4l2CaptureFilter(std::move(node), std::move(topology));
+    return handOut(filter->unknown(), riidResult, ppvResult);
+}
+
+HRESULT V4l2Moniker::BindToStorage(IBindCtx *, IMoniker *, REFIID riid, void **ppvObj)
+{
+    if (ppvObj == nullptr)
+        return E_POINTER;
+    *ppvObj = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IPropertyBag)
+        return E_NOINTERFACE;
+    return handOut(new V4l2PropertyBag(m_device), riid, ppvObj);
+}

@@ -1,0 +1,102 @@
+#include "backend_fixture.h"
+
+#include "v4l2/system_interface.h"
+
+const UvcGuid kVendorUnitGuid = {0x5d, 0xc7, 0x17, 0xa9, 0x19, 0x41, 0xda, 0x11,
+                                 0xae, 0x0e, 0x00, 0x0d, 0x56, 0xac, 0x7b, 0x4c};
+const UvcGuid kOtherUnitGuid = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
+                                0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10};
+
+namespace {
+
+HRESULT createEnumerator(IEnumMoniker **enumerator)
+{
+    ComRef<ICreateDevEnum> devEnum;
+    HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_ICreateDevEnum, devEnum.putVoid());
+    if (FAILED(hr))
+        return hr;
+    return devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator, 0);
+}
+
+} // namespace
+
+BackendFixture::BackendFixture() : m_sim(std::make_unique<SimulatedSystem>())
+{
+    SystemInterface::setCurrent(m_sim.get());
+}
+
+BackendFixture::~BackendFixture()
+{
+    SystemInterface::setCurrent(nullptr);
+}
+
+QString BackendFixture::readEntry(IPropertyBag *bag, const char16_t *name, HRESULT *result)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_BSTR;
+    *result = bag->Read(name, &value, nullptr);
+    if (FAILED(*result))
+        return QString();
+    const QString text = QString::fromUtf16(value.bstrVal, int(SysStringLen(value.bstrVal)));
+    VariantClear(&value);
+    return text;
+}
+
+QStringList BackendFixture::listDevices(HRESULT *result)
+{
+    QStringList devices;
+    ComRef<IEnumMoniker> enumerator;
+    const HRESULT hr = createEnumerator(enumerator.put());
+    if (result)
+        *result = hr;
+    if (hr != S_OK)
+        return devices;
+    ComRef<IMoniker> moniker;
+    while (enumerator->Next(1, moniker.put(), nullptr) == S_OK) {
+        ComRef<IPropertyBag> bag;
+        if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, bag.putVoid())))
+            continue;
+        QStringList entries;
+        for (const char16_t *name : {u"CLSID", u"FriendlyName", u"DevicePath"}) {
+            HRESULT read = S_OK;
+            entries << readEntry(bag.get(), name, &read);
+            if (FAILED(read))
+                entries.last() = "<missing>";
+        }
+        devices << entries.join('|');
+    }
+    return devices;
+}
+
+HRESULT BackendFixture::bind(unsigned n, IBaseFilter **filter)
+{
+    *filter = nullptr;
+    ComRef<IEnumMoniker> enumerator;
+    HRESULT hr = createEnumerator(enumerator.put());
+    if (hr != S_OK)
+        return E_FAIL;
+    ComRef<IMoniker> moniker;
+    for (unsigned i = 0; i <= n; ++i)
+        if (enumerator->Next(1, moniker.put(), nullptr) != S_OK)
+            return E_FAIL;
+    return moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                                 reinterpret_cast<void **>(filter));
+}
+
+QString BackendFixture::leaks() const
+{
+    QStringList problems;
+    if (m_sim->openDescriptors() != 0)
+        problems << QString("%1 descriptors open").arg(m_sim->openDescriptors());
+    if (m_sim->badCloses() != 0)
+        problems << QString("%1 closes of descriptors not open").arg(m_sim->badCloses());
+    if (m_sim->badIoctls() != 0)
+        problems << QString("%1 ioctls on descriptors not open").arg(m_sim->badIoctls());
+    if (ComObjectsAlive() != 0)
+        problems << QString("%1 objects alive").arg(ComObjectsAlive());
+    if (SysStringsAlive() != 0)
+        problems << QString("%1 strings alive").arg(SysStringsAlive());
+    return problems.join(", ");
+}

@@ -1,0 +1,45 @@
+#ifndef BACKEND_FIXTURE_H
+#define BACKEND_FIXTURE_H
+
+#include "com_ref.h"
+#include "simulated_system.h"
+#include "uvc_descriptor_builder.h"
+
+#include "com_object.h"
+#include "platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The extension unit the camera control code talks to.
+constexpr GUID kVendorUnitSet = {0xA917C75D, 0x4119, 0x11DA,
+                                 {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
+extern const UvcGuid kVendorUnitGuid;
+extern const UvcGuid kOtherUnitGuid;
+
+// A simulated system installed behind the backend for one test function.
+// finish() checks that nothing the backend handed out is still alive.
+class BackendFixture
+{
+public:
+    BackendFixture();
+    ~BackendFixture();
+
+    SimulatedSystem &sim() { return *m_sim; }
+
+    // "CLSID|FriendlyName|DevicePath" of every device the enumerator lists.
+    QStringList listDevices(HRESULT *result = nullptr);
+    // Binds the n-th device of a fresh enumeration; null when that fails.
+    HRESULT bind(unsigned n, IBaseFilter **filter);
+    // Whether descriptors, objects and strings are all given back.
+    QString leaks() const;
+
+    static QString readEntry(IPropertyBag *bag, const char16_t *name, HRESULT *result);
+
+private:
+    std::unique_ptr<SimulatedSystem> m_sim;
+};
+
+#endif // BACKEND_FIXTURE_H

@@ -1,0 +1,239 @@
+// Finding and binding cameras: the system device enumerator, its monikers and
+// property bags over simulated V4L2 nodes, and the life of a bound node.
+#include "backend_fixture.h"
+#include "v4l2/linux_system.h"
+#include "v4l2/v4l2_property_bag.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+
+namespace {
+
+const QString kProxy = "{17CCA71B-ECD7-11D0-B908-00A0C9223196}";
+const QString kOther = V4l2PropertyBag::otherFilterClass();
+const uint32_t kCapture = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
+
+using Setup = void (*)(SimulatedSystem &);
+
+std::vector<uint8_t> camera() { return UvcDescriptorBuilder::camera({kVendorUnitGuid}); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestV4l2Enumeration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsCaptureNodes_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("no camera") << Setup([](SimulatedSystem &) {}) << QStringList();
+        QTest::newRow("one camera") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(0, "PTZ Camera", camera());
+        }) << QStringList{kProxy + "|PTZ Camera|/dev/video0"};
+        QTest::newRow("two cameras in ascending order") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(12, "Second", camera());
+            s.addUvcCamera(2, "First", camera());
+        }) << QStringList{kProxy + "|First|/dev/video2", kProxy + "|Second|/dev/video12"};
+        QTest::newRow("other driver") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, kCapture, "Grabber", "vivid");
+            s.addUvcCamera(1, "PTZ Camera", camera());
+        }) << QStringList{kOther + "|Grabber|/dev/video0", kProxy + "|PTZ Camera|/dev/video1"};
+        QTest::newRow("metadata and output nodes") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING, "Meta", "uvcvideo");
+            s.addNode(1, V4L2_CAP_VIDEO_OUTPUT, "Out", "uvcvideo");
+        }) << QStringList();
+        QTest::newRow("node that cannot be opened") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(0, "Locked", camera()).openRefused = true;
+            s.addUvcCamera(2, "Open", camera());
+        }) << QStringList{kProxy + "|Open|/dev/video2"};
+        QTest::newRow("card cut inside a character") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(0, std::string(29, 'x') + "\xc3\xa9\xc3", camera());
+        }) << QStringList{kProxy + "|" + QString(29, 'x') + QChar(0xe9) + "|/dev/video0"};
+        QTest::newRow("card not in UTF-8") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(0, "Cam\xe9ra HD", camera());
+        }) << QStringList{kProxy + "|Cam?ra HD|/dev/video0"};
+        QTest::newRow("card filling all 32 bytes") << Setup([](SimulatedSystem &s) {
+            s.addUvcCamera(0, std::string(32, 'y'), camera());
+        }) << QStringList{kProxy + "|" + QString(32, 'y') + "|/dev/video0"};
+    }
+
+    void listsCaptureNodes()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QStringList, expected);
+        BackendFixture fixture;
+        setup(fixture.sim());
+        HRESULT hr = E_FAIL;
+        QCOMPARE(fixture.listDevices(&hr), expected);
+        QCOMPARE(hr, expected.isEmpty() ? S_FALSE : S_OK);
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    void otherCategoryIsEmpty()
+    {
+        BackendFixture fixture;
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        ComRef<ICreateDevEnum> devEnum;
+        QCOMPARE(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_ICreateDevEnum, devEnum.putVoid()),
+                 S_OK);
+        ComRef<IEnumMoniker> enumerator;
+        QCOMPARE(devEnum->CreateClassEnumerator(CLSID_SystemDeviceEnum, enumerator.put(), 0),
+                 S_FALSE);
+        QVERIFY(!enumerator);
+    }
+
+    void propertyBagRefusesUnknownEntriesAndTypes()
+    {
+        BackendFixture fixture;
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        {
+            ComRef<IBaseFilter> unused;
+            ComRef<ICreateDevEnum> devEnum;
+            CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                             IID_ICreateDevEnum, devEnum.putVoid());
+            ComRef<IEnumMoniker> enumerator;
+            devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0);
+            ComRef<IMoniker> moniker;
+            QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+            ComRef<IPropertyBag> bag;
+            QVERIFY(SUCCEEDED(
+                moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, bag.putVoid())));
+
+            HRESULT hr = S_OK;
+            BackendFixture::readEntry(bag.get(), u"clsid", &hr);
+            QVERIFY(FAILED(hr));
+            BackendFixture::readEntry(bag.get(), u"Description", &hr);
+            QVERIFY(FAILED(hr));
+            VARIANT number;
+            VariantInit(&number);
+            number.vt = VT_I4;
+            QVERIFY(FAILED(bag->Read(u"CLSID", &number, nullptr)));
+            QCOMPARE(number.vt, VT_I4);
+
+            QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_FALSE);
+            QVERIFY(!moniker);
+            QCOMPARE(enumerator->Reset(), S_OK);
+            QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+        }
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    void bindOpensReadWriteAndLastReleaseCloses()
+    {
+        BackendFixture fixture;
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        IBaseFilter *filter = nullptr;
+        QVERIFY(SUCCEEDED(fixture.bind(0, &filter)));
+        QVERIFY(filter);
+        QCOMPARE(fixture.sim().openFlags().back(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
+
+        IKsControl *control = nullptr;
+        QCOMPARE(filter->QueryInterface(IID_IKsControl, reinterpret_cast<void **>(&control)),
+                 S_OK);
+        filter->Release();
+        QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
+        control->Release();
+        QCOMPARE(fixture.sim().openDescriptors(), size_t(0));
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    void bindFailureLeavesPointerNull_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("permission refused") << false;
+        QTest::newRow("unplugged after enumeration") << true;
+    }
+
+    void bindFailureLeavesPointerNull()
+    {
+        QFETCH(bool, unplug);
+        BackendFixture fixture;
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        ComRef<ICreateDevEnum> devEnum;
+        CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                         IID_ICreateDevEnum, devEnum.putVoid());
+        ComRef<IEnumMoniker> enumerator;
+        devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0);
+        ComRef<IMoniker> moniker;
+        QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+        if (unplug)
+            fixture.sim().unplug(0);
+        else
+            fixture.sim().node(0)->openRefused = true;
+
+        void *filter = reinterpret_cast<void *>(1);
+        QVERIFY(FAILED(moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, &filter)));
+        QVERIFY(filter == nullptr);
+        moniker.reset();
+        enumerator.reset();
+        devEnum.reset();
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    // Nothing is cached: each enumeration sees the nodes as they are now.
+    void pluggingIsSeenByTheNextEnumeration()
+    {
+        BackendFixture fixture;
+        QCOMPARE(fixture.listDevices(), QStringList());
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        QCOMPARE(fixture.listDevices().size(), 1);
+        fixture.sim().unplug(0);
+        QCOMPARE(fixture.listDevices(), QStringList());
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    void everyDescriptorClosedOnceOverManyOperations()
+    {
+        BackendFixture fixture;
+        fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        fixture.sim().addNode(2, kCapture, "Grabber", "vivid");
+        KSPROPERTY_CAMERACONTROL_S2 record = {};
+        record.Value = 1;
+        record.Flags = KSPROPERTY_CAMERACONTROL_FLAGS_RELATIVE;
+        for (int i = 0; i < 10000; ++i) {
+            ComRef<IBaseFilter> filter;
+            QVERIFY(SUCCEEDED(fixture.bind(0, filter.put())));
+            ComRef<IKsPropertySet> properties;
+            QCOMPARE(filter->QueryInterface(IID_IKsPropertySet, properties.putVoid()), S_OK);
+            QVERIFY(SUCCEEDED(properties->Set(PROPSETID_VIDCAP_CAMERACONTROL,
+                                              KSPROPERTY_CAMERACONTROL_TILT_RELATIVE, &record,
+                                              sizeof(record), &record, sizeof(record))));
+        }
+        // Each operation probes both capture nodes and the metadata node, then binds.
+        QCOMPARE(fixture.sim().opens(), 4 * 10000);
+        QCOMPARE(fixture.sim().closes(), fixture.sim().opens());
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
+    void videoNodeNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<long>("number");
+        QTest::newRow("video0") << "video0" << 0L;
+        QTest::newRow("video17") << "video17" << 17L;
+        QTest::newRow("bare prefix") << "video" << -1L;
+        QTest::newRow("suffix") << "video0p" << -1L;
+        QTest::newRow("sign") << "video-1" << -1L;
+        QTest::newRow("other device") << "vbi0" << -1L;
+        QTest::newRow("overflow") << "video99999999999" << -1L;
+    }
+
+    void videoNodeNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(long, number);
+        QCOMPARE(LinuxSystem::videoNodeNumber(name.toUtf8().constData()), number);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestV4l2Enumeration)
+#include "tst_v4l2_enumeration.moc"
