@@ -1,0 +1,156 @@
+// The text buttons: their style sheets, how the meta-object system sees them,
+// and the face images that follow the toolkit's down state.
+
+#include "common_button.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kStyle14[] =
+    "QPushButton { background:transparent; color:white; font: 75 14pt \"Arial\"; "
+    "border-image:url(:/img/btn_normal.png) 4 4; border-width: 4 4;} "
+    "QPushButton:hover{border-image:url(:/img/btn_hover.png) 4 4; border-width: 4 4; } "
+    "QPushButton:pressed{ border-image:url(:/img/btn_pressed.png) 4 4; border-width:4 4;} ";
+
+const QPoint kFaceCentre(33, 14);
+
+QRgb faceOf(const char *path)
+{
+    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32).pixel(
+        kFaceCentre);
+}
+
+QRgb shown(State_Button &b)
+{
+    return b.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(kFaceCentre);
+}
+
+void sendMouse(State_Button &b, QEvent::Type type, const QPoint &pos, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(b.mapToGlobal(pos)), Qt::LeftButton, held,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(&b, &e);
+}
+
+std::unique_ptr<State_Button> makeTextButton(int size)
+{
+    std::unique_ptr<State_Button> b;
+    if (size == 14)
+        b = std::make_unique<Common_Button>();
+    else
+        b = std::make_unique<Common_Button_2>();
+    b->resize(66, 28);
+    return b;
+}
+
+} // namespace
+
+class TestCommonButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleSheetsCharacterForCharacter();
+    void buttonsCarryTheirSheet_data();
+    void buttonsCarryTheirSheet();
+    void faceFollowsTheDownState_data();
+    void faceFollowsTheDownState();
+    void spriteIsDrawnOverTheFace();
+};
+
+void TestCommonButton::styleSheetsCharacterForCharacter()
+{
+    QCOMPARE(gCommonButtonStyle.size(), 305);
+    QCOMPARE(gCommonButton2Style.size(), 305);
+    QCOMPARE(gCommonButtonStyle, QString::fromLatin1(kStyle14));
+    QString tenPoint = QString::fromLatin1(kStyle14);
+    tenPoint.replace(QLatin1String("14pt"), QLatin1String("10pt"));
+    QCOMPARE(gCommonButton2Style, tenPoint);
+}
+
+void TestCommonButton::buttonsCarryTheirSheet_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("Common_Button") << 14;
+    QTest::newRow("Common_Button_2") << 10;
+}
+
+void TestCommonButton::buttonsCarryTheirSheet()
+{
+    QFETCH(int, size);
+    std::unique_ptr<State_Button> b = makeTextButton(size);
+    QCOMPARE(b->styleSheet(), size == 14 ? gCommonButtonStyle : gCommonButton2Style);
+
+    // No meta-object of their own: the system sees State_Buttons.
+    QCOMPARE(b->metaObject(), &State_Button::staticMetaObject);
+    QCOMPARE(b->metaObject()->className(), "State_Button");
+    QObject *object = b.get();
+    QCOMPARE(qobject_cast<State_Button *>(object), b.get());
+}
+
+void TestCommonButton::faceFollowsTheDownState_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("14 pt") << 14;
+    QTest::newRow("10 pt") << 10;
+}
+
+void TestCommonButton::faceFollowsTheDownState()
+{
+    QFETCH(int, size);
+    const QRgb normal = faceOf(":/img/btn_normal.png");
+    const QRgb pressed = faceOf(":/img/btn_pressed.png");
+    QVERIFY(normal != pressed);
+
+    std::unique_ptr<State_Button> b = makeTextButton(size);
+    QCOMPARE(shown(*b), normal);
+
+    sendMouse(*b, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(shown(*b), pressed);
+    // Held but dragged outside: the toolkit takes its down state back.
+    sendMouse(*b, QEvent::MouseMove, QPoint(100, 10), Qt::LeftButton);
+    QCOMPARE(shown(*b), normal);
+    sendMouse(*b, QEvent::MouseMove, QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(shown(*b), pressed);
+    sendMouse(*b, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+    QCOMPARE(shown(*b), normal);
+
+    // Held from the keyboard: pressed until the key comes up.
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    b->mousePressEvent(&down);
+    QCOMPARE(shown(*b), pressed);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    b->mouseReleaseEvent(&up);
+    QCOMPARE(shown(*b), normal);
+}
+
+void TestCommonButton::spriteIsDrawnOverTheFace()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage sheet(10, 10, QImage::Format_ARGB32);
+    sheet.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("dot.png"));
+    QVERIFY(sheet.save(path));
+
+    Common_Button b;
+    b.resize(66, 28);
+    b.set_sprite(path, 1);
+    const QImage shot = b.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shot.pixel(kFaceCentre), QColor(Qt::red).rgb());
+    const QImage face =
+        QImage(QStringLiteral(":/img/btn_normal.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shot.pixel(10, 14), face.pixel(10, 14));
+}
+
+QTEST_MAIN(TestCommonButton)
+#include "test_common_button.moc"
