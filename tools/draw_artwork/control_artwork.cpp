@@ -9,7 +9,8 @@
 
 namespace {
 
-QImage drawTitleDisc(const QColor &ink, const QLineF &first, const QLineF &second)
+QImage drawTitleDisc(const QColor &ink, qreal penWidth, const QLineF &first,
+                     const QLineF &second)
 {
     QImage image = transparentCanvas(14, 14);
     QPainter p(&image);
@@ -17,7 +18,7 @@ QImage drawTitleDisc(const QColor &ink, const QLineF &first, const QLineF &secon
     p.setPen(QPen(rgba(90, 90, 90), 1.0));
     p.setBrush(rgba(34, 34, 36));
     p.drawEllipse(QRectF(0.5, 0.5, 13.0, 13.0));
-    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, penWidth, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(first);
     if (!second.isNull())
         p.drawLine(second);
@@ -63,12 +64,13 @@ QImage drawButtonFace(const QColor &fill, const QColor &rim)
 
 QImage drawCloseButton(const QColor &ink)
 {
-    return drawTitleDisc(ink, QLineF(4.5, 4.5, 9.5, 9.5), QLineF(9.5, 4.5, 4.5, 9.5));
+    return drawTitleDisc(ink, 1.6, QLineF(4.5, 4.5, 9.5, 9.5), QLineF(9.5, 4.5, 4.5, 9.5));
 }
 
 QImage drawMinimiseButton(const QColor &ink)
 {
-    return drawTitleDisc(ink, QLineF(4.0, 7.0, 10.0, 7.0), QLineF());
+    // Two full rows, so the dash stays crisp.
+    return drawTitleDisc(ink, 2.0, QLineF(4.0, 7.0, 10.0, 7.0), QLineF());
 }
 
 QImage drawDialogBackground()

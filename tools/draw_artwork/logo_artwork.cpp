@@ -124,7 +124,7 @@ QImage drawLogo(const QColor &ink)
     prepare(p);
     drawEmblem(p, ink, QPointF(75.0, 39.0));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     drawLettering(p, "PTZ PANEL", 75.0, 78.0, 2.2);
     return image;
 }
