@@ -1,0 +1,144 @@
+#include "panel_fixture.h"
+
+#include "camera_control.h"
+#include "main_widget.h"
+#include "panel_state.h"
+#include "state_button.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+PanelFixture *gActive = nullptr;
+
+// ` pressed event ---> "Tele"` after the date-time, as "pressed event ---> \"Tele\"".
+QString shortForm(const QString &message)
+{
+    const int end = message.indexOf(QLatin1String(") "));
+    return (end < 0 ? message : message.mid(end + 2)).trimmed();
+}
+
+} // namespace
+
+PanelFixture::PanelFixture() : m_camera(&m_fake.addCamera())
+{
+    // A test ends the panel with close(); that must not end the application.
+    QApplication::setQuitOnLastWindowClosed(false);
+    gPresetMode = 2;
+    gMirrorFlipCode = 0;
+    gPrivacyOn = 0;
+    m_panel = std::make_unique<Main_Widget>();
+    m_panel->show();
+    if (!QTest::qWaitForWindowExposed(m_panel.get()))
+        qWarning("the panel was not exposed");
+    gActive = this;
+    m_previous = qInstallMessageHandler(handler);
+}
+
+PanelFixture::~PanelFixture()
+{
+    end();
+}
+
+void PanelFixture::end()
+{
+    if (gActive == this) {
+        qInstallMessageHandler(m_previous);
+        gActive = nullptr;
+    }
+    m_panel.reset();
+    // Camera control keeps the last camera bound until the next operation.
+    ReleaseVideoDevice();
+}
+
+void PanelFixture::handler(QtMsgType type, const QMessageLogContext &context,
+                           const QString &text)
+{
+    const QString file = QString::fromUtf8(context.file);
+    if (gActive && type == QtDebugMsg && file.endsWith(QLatin1String("main_widget.cpp"))) {
+        gActive->takeRequests();
+        gActive->m_traces.append({text, file, context.line, QString::fromUtf8(context.function)});
+        gActive->m_events << QStringLiteral("trace ") + shortForm(text);
+        return;
+    }
+    if (gActive && gActive->m_previous)
+        gActive->m_previous(type, context, text);
+}
+
+void PanelFixture::takeRequests()
+{
+    const QStringList all = m_fake.requests();
+    for (int i = m_requestsSeen; i < all.size(); ++i)
+        m_events << all.at(i);
+    m_requestsSeen = all.size();
+}
+
+QStringList PanelFixture::events(bool withHolds)
+{
+    takeRequests();
+    if (withHolds)
+        return m_events;
+    QStringList out;
+    for (const QString &e : qAsConst(m_events))
+        if (!e.startsWith(QLatin1String("trace holding")))
+            out << e;
+    return out;
+}
+
+int PanelFixture::holds() const
+{
+    int n = 0;
+    for (const QString &e : m_events)
+        n += e.startsWith(QLatin1String("trace holding")) ? 1 : 0;
+    return n;
+}
+
+void PanelFixture::clear()
+{
+    m_fake.clearLog();
+    m_requestsSeen = 0;
+    m_events.clear();
+    m_traces.clear();
+}
+
+State_Button *PanelFixture::button(const char *name) const
+{
+    auto *b = m_panel->findChild<State_Button *>(QLatin1String(name));
+    if (!b)
+        qFatal("the panel has no button %s", name);
+    return b;
+}
+
+void PanelFixture::click(const char *name)
+{
+    QTest::mouseClick(button(name), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+void PanelFixture::press(const char *name)
+{
+    QTest::mousePress(button(name), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+void PanelFixture::release(const char *name)
+{
+    QTest::mouseRelease(button(name), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+void PanelFixture::dragOutAndRelease(const char *name)
+{
+    State_Button *b = button(name);
+    const QPoint outside(b->width() + 10, b->height() + 10);
+    QMouseEvent move(QEvent::MouseMove, outside, b->mapToGlobal(outside), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &move);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, outside);
+}
+
+void PanelFixture::hold(const char *name, int ms)
+{
+    press(name);
+    QTest::qWait(ms);
+    release(name);
+}

@@ -1,0 +1,276 @@
+// The panel's keyboard shortcuts against a simulated camera: a held key holds
+// its button, so each test compares the camera requests and trace lines that a
+// key press and release produce, in the order they happen.
+
+#include "main_widget.h"
+#include "panel_fixture.h"
+#include "panel_state.h"
+#include "state_button.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString relative(int id, int value)
+{
+    return QStringLiteral("set camctl %1 value=%2 flags=0x10").arg(id).arg(value);
+}
+QString roll(int code) { return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code); }
+QString trace(const char *what, const QString &text)
+{
+    return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), text);
+}
+
+} // namespace
+
+class PanelKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keyHoldsItsButton_data();
+    void keyHoldsItsButton();
+    void focusKeysInAutoFocus();
+    void focusKeysWithBottomRowHidden();
+    void digitKeys_data();
+    void digitKeys();
+    void longHoldOfTele();
+    void digitHeldLongStillClicks();
+    void autoRepeatIgnored();
+    void twoKeysAtOnce();
+    void releaseWithoutPress();
+    void keyAndMouseOnOneButton();
+    void unmappedKeys_data();
+    void unmappedKeys();
+
+private:
+    // Sends the key event to the panel as the window system would and tells
+    // whether the panel took it.
+    bool send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false);
+
+    std::unique_ptr<PanelFixture> f;
+};
+
+void PanelKeysTest::init()
+{
+    f = std::make_unique<PanelFixture>();
+}
+
+void PanelKeysTest::cleanup()
+{
+    f->end();
+    QCOMPARE(f->fake().misuse(), QStringList());
+    QCOMPARE(f->fake().liveObjects(), 0);
+    f.reset();
+}
+
+bool PanelKeysTest::send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                         bool autoRepeat)
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setAccepted(true);
+    QApplication::sendEvent(&f->panel(), &event);
+    return event.isAccepted();
+}
+
+void PanelKeysTest::keyHoldsItsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("T") << int(Qt::Key_T) << 0 << relative(13, 1) << relative(13, 0) << "Tele";
+    // The modifiers are not looked at.
+    QTest::newRow("Shift+T") << int(Qt::Key_T) << int(Qt::ShiftModifier) << relative(13, 1)
+                             << relative(13, 0) << "Tele";
+    QTest::newRow("Ctrl+Alt+T") << int(Qt::Key_T) << int(Qt::ControlModifier | Qt::AltModifier)
+                                << relative(13, 1) << relative(13, 0) << "Tele";
+    QTest::newRow("W") << int(Qt::Key_W) << 0 << relative(13, -1) << relative(13, 0) << "Wide";
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << relative(11, 1) << relative(11, 0) << "";
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << relative(11, -1) << relative(11, 0) << "";
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << relative(10, -1) << relative(10, 0) << "";
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << relative(10, 1) << relative(10, 0)
+                           << "";
+}
+
+void PanelKeysTest::keyHoldsItsButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(QString, text);
+
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QVERIFY(send(QEvent::KeyPress, key, mods));
+    QTest::qWait(250);
+    QVERIFY(send(QEvent::KeyRelease, key, mods));
+
+    QCOMPARE(f->events(), QStringList({start, trace("pressed event", text), stop,
+                                       trace("button released", text)}));
+    // The button ticks while the key is down, as it does under the mouse.
+    QVERIFY2(f->holds() >= 1 && f->holds() <= 3, qPrintable(QString::number(f->holds())));
+}
+
+void PanelKeysTest::focusKeysInAutoFocus()
+{
+    // N and F press their buttons in auto focus too; the slots send nothing.
+    for (int key : {int(Qt::Key_N), int(Qt::Key_F)}) {
+        QVERIFY(send(QEvent::KeyPress, key));
+        QVERIFY(send(QEvent::KeyRelease, key));
+    }
+    QCOMPARE(f->events(),
+             QStringList({trace("pressed event", "Near"), trace("button released", "Near"),
+                          trace("pressed event", "Far"), trace("button released", "Far")}));
+}
+
+void PanelKeysTest::focusKeysWithBottomRowHidden()
+{
+    // The bottom row lies outside the 456-pixel window, yet its buttons take the keys.
+    QCOMPARE(f->panel().size(), QSize(321, 456));
+    f->panel().set_background(true);
+    f->click("btn_amf");
+    f->panel().set_background(false);
+    f->clear();
+
+    send(QEvent::KeyPress, Qt::Key_N);
+    send(QEvent::KeyRelease, Qt::Key_N);
+    send(QEvent::KeyPress, Qt::Key_F);
+    send(QEvent::KeyRelease, Qt::Key_F);
+    QCOMPARE(f->fake().requests(), QStringList({relative(16, 1), relative(16, 0),
+                                                relative(16, -1), relative(16, 0)}));
+}
+
+void PanelKeysTest::digitKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("preset");
+    for (int n = 1; n <= 7; ++n)
+        QTest::newRow(qPrintable(QString::number(n))) << int(Qt::Key_0) + n << n;
+}
+
+void PanelKeysTest::digitKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, preset);
+
+    send(QEvent::KeyPress, key);
+    send(QEvent::KeyRelease, key);
+    f->click("btn_set");
+    send(QEvent::KeyPress, key);
+    send(QEvent::KeyRelease, key);
+    f->click("btn_clear");
+    send(QEvent::KeyPress, key);
+    send(QEvent::KeyRelease, key);
+    QCOMPARE(f->fake().requests(),
+             QStringList({roll(100 + preset), roll(20 + preset), roll(60 + preset)}));
+}
+
+void PanelKeysTest::longHoldOfTele()
+{
+    // The panel's own threshold, held for real: 2000 ms ends in a long click.
+    send(QEvent::KeyPress, Qt::Key_T);
+    QTest::qWait(2100);
+    send(QEvent::KeyRelease, Qt::Key_T);
+    QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
+                                       trace("button long click", "Tele"), relative(13, 0)}));
+    QVERIFY(f->holds() >= 15);
+}
+
+void PanelKeysTest::digitHeldLongStillClicks()
+{
+    // The preset buttons have no long click, whatever their threshold says.
+    f->button("btn_3")->set_long_click_time(1);
+    send(QEvent::KeyPress, Qt::Key_3);
+    QTest::qWait(150);
+    send(QEvent::KeyRelease, Qt::Key_3);
+    QCOMPARE(f->events(), QStringList({trace("pressed event", "3"), roll(103),
+                                       trace("button released", "3")}));
+}
+
+void PanelKeysTest::autoRepeatIgnored()
+{
+    QVERIFY(send(QEvent::KeyPress, Qt::Key_Up));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, true));
+        QVERIFY(send(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, true));
+    }
+    QCOMPARE(f->fake().requests(), QStringList({relative(11, 1)}));
+    QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up));
+    QCOMPARE(f->events(), QStringList({relative(11, 1), trace("pressed event", ""),
+                                       relative(11, 0), trace("button released", "")}));
+}
+
+void PanelKeysTest::twoKeysAtOnce()
+{
+    send(QEvent::KeyPress, Qt::Key_T);
+    send(QEvent::KeyPress, Qt::Key_Left);
+    send(QEvent::KeyRelease, Qt::Key_T);
+    QCOMPARE(f->fake().requests(), QStringList({relative(13, 1), relative(10, -1),
+                                                relative(13, 0)}));
+    send(QEvent::KeyRelease, Qt::Key_Left);
+    QCOMPARE(f->events(),
+             QStringList({relative(13, 1), trace("pressed event", "Tele"), relative(10, -1),
+                          trace("pressed event", ""), relative(13, 0),
+                          trace("button released", "Tele"), relative(10, 0),
+                          trace("button released", "")}));
+}
+
+void PanelKeysTest::releaseWithoutPress()
+{
+    // The key went down while another window had the focus.
+    for (int key : {int(Qt::Key_T), int(Qt::Key_Up), int(Qt::Key_5)})
+        send(QEvent::KeyRelease, key);
+    QCOMPARE(f->events(true), QStringList());
+}
+
+void PanelKeysTest::keyAndMouseOnOneButton()
+{
+    send(QEvent::KeyPress, Qt::Key_T);
+    f->press("btn_tele");
+    send(QEvent::KeyRelease, Qt::Key_T);
+    f->release("btn_tele");
+    // Pressed twice, one click at the first release, nothing at the second.
+    QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
+                                       relative(13, 1), trace("pressed event", "Tele"),
+                                       relative(13, 0), trace("button released", "Tele")}));
+}
+
+void PanelKeysTest::unmappedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("0") << int(Qt::Key_0);
+    QTest::newRow("8") << int(Qt::Key_8);
+    QTest::newRow("A") << int(Qt::Key_A);
+    QTest::newRow("Z") << int(Qt::Key_Z);
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp);
+    QTest::newRow("F1") << int(Qt::Key_F1);
+}
+
+void PanelKeysTest::unmappedKeys()
+{
+    QFETCH(int, key);
+    gPresetMode = 1;
+    QVERIFY(!send(QEvent::KeyPress, key));
+    QVERIFY(!send(QEvent::KeyRelease, key));
+    QCOMPARE(f->events(true), QStringList());
+    QCOMPARE(int(gPresetMode), 1);
+}
+
+QTEST_MAIN(PanelKeysTest)
+#include "panel_keys_test.moc"
