@@ -203,7 +203,7 @@ QImage drawCheckBox(CheckLook look, bool ticked)
     if (ticked) {
         QPainter t(&image);
         prepare(t);
-        t.setPen(QPen(rgba(29, 58, 120), 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        t.setPen(QPen(rgba(34, 80, 186), 2.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         QPainterPath tick;
         tick.moveTo(3.5, 7.0);
         tick.lineTo(6.5, 10.5);

@@ -82,7 +82,8 @@ QImage drawPanelBackground(bool withBottomBar)
 QImage drawDirectionPad()
 {
     QImage image = transparentCanvas(140, 140);
-    image.fill(rgba(12, 12, 12));
+    // Near-black corners close to the panel face behind the pad.
+    image.fill(rgba(27, 27, 28));
     QPainter p(&image);
     prepare(p);
     p.setPen(Qt::NoPen);
