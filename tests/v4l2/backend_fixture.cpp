@@ -2,6 +2,10 @@
 
 #include "v4l2/system_interface.h"
 
+#include <linux/usb/video.h>
+#include <linux/uvcvideo.h>
+#include <linux/videodev2.h>
+
 const UvcGuid kVendorUnitGuid = {0x5d, 0xc7, 0x17, 0xa9, 0x19, 0x41, 0xda, 0x11,
                                  0xae, 0x0e, 0x00, 0x0d, 0x56, 0xac, 0x7b, 0x4c};
 const UvcGuid kOtherUnitGuid = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
@@ -99,4 +103,66 @@ QString BackendFixture::leaks() const
     if (SysStringsAlive() != 0)
         problems << QString("%1 strings alive").arg(SysStringsAlive());
     return problems.join(", ");
+}
+
+namespace {
+
+QByteArray hex(const std::vector<uint8_t> &bytes)
+{
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size())).toHex(' ');
+}
+
+} // namespace
+
+QStringList BackendFixture::unitQueries(const SimulatedSystem &sim)
+{
+    QStringList lines;
+    for (const IoctlRecord &r : sim.ioctls(UVCIOC_CTRL_QUERY)) {
+        QString name = r.query == UVC_GET_LEN   ? "GET_LEN"
+                       : r.query == UVC_GET_CUR ? "GET_CUR"
+                       : r.query == UVC_SET_CUR ? "SET_CUR"
+                                                : "?";
+        QString line = QString("%1 %2/%3 ").arg(name).arg(r.unit).arg(r.selector);
+        line += r.query == UVC_SET_CUR ? QString(hex(r.data)) : QString::number(r.size);
+        lines << line;
+    }
+    return lines;
+}
+
+namespace {
+
+QString controlName(uint32_t id)
+{
+    switch (id) {
+    case V4L2_CID_PAN_SPEED: return "pan_speed";
+    case V4L2_CID_TILT_SPEED: return "tilt_speed";
+    case V4L2_CID_ZOOM_CONTINUOUS: return "zoom_continuous";
+    case V4L2_CID_FOCUS_RELATIVE: return "focus_relative";
+    case V4L2_CID_ZOOM_ABSOLUTE: return "zoom_absolute";
+    case V4L2_CID_BRIGHTNESS: return "brightness";
+    case V4L2_CID_CONTRAST: return "contrast";
+    case V4L2_CID_SATURATION: return "saturation";
+    case V4L2_CID_SHARPNESS: return "sharpness";
+    case V4L2_CID_GAMMA: return "gamma";
+    case V4L2_CID_AUTO_WHITE_BALANCE: return "auto_white_balance";
+    case V4L2_CID_WHITE_BALANCE_TEMPERATURE: return "white_balance_temperature";
+    case V4L2_CID_POWER_LINE_FREQUENCY: return "power_line_frequency";
+    default: return QString::number(id, 16);
+    }
+}
+
+} // namespace
+
+QStringList BackendFixture::controlCalls(const SimulatedSystem &sim)
+{
+    QStringList lines;
+    for (const IoctlRecord &r : sim.ioctls()) {
+        if (r.request == VIDIOC_S_CTRL)
+            lines << QString("S %1=%2").arg(controlName(r.controlId)).arg(r.value);
+        else if (r.request == VIDIOC_G_CTRL)
+            lines << QString("G %1").arg(controlName(r.controlId));
+        else if (r.request == UVCIOC_CTRL_QUERY)
+            lines << "unit query";
+    }
+    return lines;
 }

@@ -37,6 +37,11 @@ public:
     QString leaks() const;
 
     static QString readEntry(IPropertyBag *bag, const char16_t *name, HRESULT *result);
+    // "GET_LEN 3/22 2", "GET_CUR 3/22 4", "SET_CUR 3/22 01 00 00 00": the unit
+    // queries the camera received, by unit/selector, with size or bytes.
+    static QStringList unitQueries(const SimulatedSystem &sim);
+    // "S brightness=5", "G gamma", "unit query": the control ioctls, in order.
+    static QStringList controlCalls(const SimulatedSystem &sim);
 
 private:
     std::unique_ptr<SimulatedSystem> m_sim;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+
 #include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
@@ -151,7 +153,7 @@ int SimulatedSystem::open(const std::string &path, int flags)
     SimulatedNode *n = node(index);
     if (!n || n->unplugged)
         return -ENOENT;
-    if (n->openRefused)
+    if (n->openRefused || (n->writeRefused && (flags & O_ACCMODE) != O_RDONLY))
         return -EACCES;
     const int fd = m_nextFd++;
     m_openFds[fd] = index;

@@ -29,7 +29,8 @@ struct SimulatedNode
     std::string driver; // name at the end of the sysfs driver link
     std::vector<uint8_t> descriptors;
     bool hasDescriptors = true;
-    bool openRefused = false; // EACCES, as without membership in the video group
+    bool openRefused = false;  // EACCES, as without membership in the video group
+    bool writeRefused = false; // EACCES for O_WRONLY and O_RDWR, as for a read-only node
     bool unplugged = false;
     std::map<uint32_t, SimulatedControl> controls;
     // Extension-unit controls by (unit id, selector); the size of the value is

@@ -13,62 +13,6 @@ namespace {
 
 const HRESULT kMoreData = static_cast<HRESULT>(0x800700EAu);
 
-QByteArray hex(const std::vector<uint8_t> &bytes)
-{
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size())).toHex(' ');
-}
-
-// "GET_LEN 3/22 2", "GET_CUR 3/22 4", "SET_CUR 3/22 01 00 00 00": unit/selector, size or bytes.
-QStringList unitQueries(const SimulatedSystem &sim)
-{
-    QStringList lines;
-    for (const IoctlRecord &r : sim.ioctls(UVCIOC_CTRL_QUERY)) {
-        QString name = r.query == UVC_GET_LEN   ? "GET_LEN"
-                       : r.query == UVC_GET_CUR ? "GET_CUR"
-                       : r.query == UVC_SET_CUR ? "SET_CUR"
-                                                : "?";
-        QString line = QString("%1 %2/%3 ").arg(name).arg(r.unit).arg(r.selector);
-        line += r.query == UVC_SET_CUR ? QString(hex(r.data)) : QString::number(r.size);
-        lines << line;
-    }
-    return lines;
-}
-
-QString controlName(uint32_t id)
-{
-    switch (id) {
-    case V4L2_CID_PAN_SPEED: return "pan_speed";
-    case V4L2_CID_TILT_SPEED: return "tilt_speed";
-    case V4L2_CID_ZOOM_CONTINUOUS: return "zoom_continuous";
-    case V4L2_CID_FOCUS_RELATIVE: return "focus_relative";
-    case V4L2_CID_ZOOM_ABSOLUTE: return "zoom_absolute";
-    case V4L2_CID_BRIGHTNESS: return "brightness";
-    case V4L2_CID_CONTRAST: return "contrast";
-    case V4L2_CID_SATURATION: return "saturation";
-    case V4L2_CID_SHARPNESS: return "sharpness";
-    case V4L2_CID_GAMMA: return "gamma";
-    case V4L2_CID_AUTO_WHITE_BALANCE: return "auto_white_balance";
-    case V4L2_CID_WHITE_BALANCE_TEMPERATURE: return "white_balance_temperature";
-    case V4L2_CID_POWER_LINE_FREQUENCY: return "power_line_frequency";
-    default: return QString::number(id, 16);
-    }
-}
-
-// "S brightness=5", "G gamma": the control ioctls the camera received, in order.
-QStringList controlCalls(const SimulatedSystem &sim)
-{
-    QStringList lines;
-    for (const IoctlRecord &r : sim.ioctls()) {
-        if (r.request == VIDIOC_S_CTRL)
-            lines << QString("S %1=%2").arg(controlName(r.controlId)).arg(r.value);
-        else if (r.request == VIDIOC_G_CTRL)
-            lines << QString("G %1").arg(controlName(r.controlId));
-        else if (r.request == UVCIOC_CTRL_QUERY)
-            lines << "unit query";
-    }
-    return lines;
-}
-
 KSP_NODE nodeRequest(const GUID &set, ULONG selector, ULONG flags, ULONG node)
 {
     KSP_NODE request = {};
@@ -212,7 +156,7 @@ private slots:
                                        &count),
                  result);
         QCOMPARE(count, returned);
-        QCOMPARE(unitQueries(sim()), queries);
+        QCOMPARE(BackendFixture::unitQueries(sim()), queries);
         if (result == S_OK) {
             QCOMPARE(buffer[0], uint8_t(1));
             // Nothing is written past the control's length.
@@ -240,7 +184,7 @@ private slots:
         const HRESULT hr =
             m_control->KsProperty(&request.Property, sizeof(request), payload, 4, &count);
         QCOMPARE(SUCCEEDED(hr), succeeds);
-        QCOMPARE(unitQueries(sim()), QStringList{"SET_CUR 3/22 02 00 00 00"});
+        QCOMPARE(BackendFixture::unitQueries(sim()), QStringList{"SET_CUR 3/22 02 00 00 00"});
         const uint8_t stored = sim().node(0)->unitControls[std::make_pair(uint8_t(3), uint8_t(22))][0];
         QCOMPARE(stored, uint8_t(succeeds ? 2 : 1));
         QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).back().result, succeeds ? 0 : -ENOBUFS);
@@ -282,7 +226,7 @@ private slots:
                         flags, node);
         ULONG count = 0;
         QVERIFY(FAILED(m_control->KsProperty(&request.Property, length, nullptr, 0, &count)));
-        QCOMPARE(unitQueries(sim()), QStringList());
+        QCOMPARE(BackendFixture::unitQueries(sim()), QStringList());
     }
 
     void unitControlMissingOrGone()
@@ -312,7 +256,7 @@ private slots:
         QCOMPARE(m_control->KsProperty(&request.Property, sizeof(request), value, 4, &count), S_OK);
         QCOMPARE(count, ULONG(1));
         QCOMPARE(value[0], uint8_t(0x7f));
-        QCOMPARE(unitQueries(sim()), (QStringList{"GET_LEN 4/19 2", "GET_CUR 4/19 1"}));
+        QCOMPARE(BackendFixture::unitQueries(sim()), (QStringList{"GET_LEN 4/19 2", "GET_CUR 4/19 1"}));
         // Node 2 is the other vendor's unit: the set does not match.
         request.NodeId = 2;
         QVERIFY(FAILED(m_control->KsProperty(&request.Property, sizeof(request), value, 4, &count)));
@@ -395,7 +339,7 @@ private slots:
         QCOMPARE(SUCCEEDED(m_properties->Set(set, id, &record, sizeof(record), &record,
                                              sizeof(record))),
                  succeeds);
-        QCOMPARE(controlCalls(sim()), calls);
+        QCOMPARE(BackendFixture::controlCalls(sim()), calls);
     }
 
     void getProperty_data()
@@ -448,7 +392,7 @@ private slots:
         DWORD returned = 0;
         QVERIFY(FAILED(m_properties->Get(PROPSETID_VIDCAP_CAMERACONTROL, 3, &record, 40, &record, 39, &returned)));
         QVERIFY(FAILED(m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, nullptr, 40)));
-        QCOMPARE(controlCalls(sim()), QStringList());
+        QCOMPARE(BackendFixture::controlCalls(sim()), QStringList());
     }
 
     // The camera leaves between two requests on the same bound filter.

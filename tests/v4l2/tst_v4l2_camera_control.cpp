@@ -1,0 +1,338 @@
+// The whole stack: camera control's operations over the V4L2 backend and a
+// simulated UVC camera, checked by the requests the camera receives and the
+// lines written to standard output and standard error.
+#include "backend_fixture.h"
+#include "camera_control.h"
+#include "output_capture.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <functional>
+#include <linux/uvcvideo.h>
+#include <linux/videodev2.h>
+
+namespace {
+
+using Operation = std::function<int()>;
+using Getter = std::function<int(int32_t *)>;
+
+// The expected trace: "*" is one line of any wording, ending in "\r\n".
+bool traceMatches(const std::string &trace, const QString &expected)
+{
+    if (expected == "*") {
+        const size_t end = trace.find("\r\n");
+        return end != std::string::npos && end > 0 && end + 2 == trace.size();
+    }
+    return trace == expected.toStdString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Getter)
+
+class TestV4l2CameraControl : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BackendFixture> m_fixture;
+
+    SimulatedSystem &sim() { return m_fixture->sim(); }
+
+    // The PTZ camera: vendor unit 3 (node 2) with a 4-byte privacy control and
+    // a 1-byte zoom step, then its metadata node.
+    SimulatedNode &addCamera(unsigned index = 0)
+    {
+        SimulatedNode &node = sim().addUvcCamera(index, "PTZ Camera",
+                                                 UvcDescriptorBuilder::camera({kVendorUnitGuid}));
+        node.unitControls[{3, 22}] = {1, 0, 0, 0};
+        node.unitControls[{3, 19}] = {0xff};
+        return node;
+    }
+
+    int rdwrOpens() const
+    {
+        int n = 0;
+        for (int flags : m_fixture->sim().openFlags())
+            n += (flags & O_ACCMODE) == O_RDWR;
+        return n;
+    }
+
+private slots:
+    void init() { m_fixture = std::make_unique<BackendFixture>(); }
+
+    void cleanup()
+    {
+        ReleaseVideoDevice();
+        QCOMPARE(m_fixture->leaks(), QString());
+        m_fixture.reset();
+    }
+
+    void cameraOperations_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("trace");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("calls");
+
+        const QString failed = "Set Extension Property failed !\n";
+        QTest::newRow("MoveUpStart") << Operation(MoveUpStart) << 1 << "MoveUp Start!!!\r\n" << ""
+                                     << QStringList{"S tilt_speed=1"};
+        QTest::newRow("MoveUpStop") << Operation(MoveUpStop) << 1 << "MoveUp Stop!!!\r\n" << ""
+                                    << QStringList{"S tilt_speed=0"};
+        QTest::newRow("MoveDownStart") << Operation(MoveDownStart) << 1 << "MoveeDown Start!!!\r\n"
+                                       << "" << QStringList{"S tilt_speed=-1"};
+        QTest::newRow("MoveLeftStart") << Operation(MoveLeftStart) << 1 << "MoveLeft Start!!!\r\n"
+                                       << "" << QStringList{"S pan_speed=-1"};
+        QTest::newRow("MoveRightStart") << Operation(MoveRightStart) << 1
+                                        << "MoveRight Start!!!\r\n" << ""
+                                        << QStringList{"S pan_speed=1"};
+        QTest::newRow("MoveRightStop") << Operation(MoveRightStop) << 1 << "MoveRight Stop!!!\r\n"
+                                       << "" << QStringList{"S pan_speed=0"};
+        QTest::newRow("ZoomTeleStart") << Operation(ZoomTeleStart) << 1 << "*" << ""
+                                       << QStringList{"S zoom_continuous=1"};
+        QTest::newRow("ZoomWideStart") << Operation(ZoomWideStart) << 1 << "*" << ""
+                                       << QStringList{"S zoom_continuous=-1"};
+        QTest::newRow("ZoomStop") << Operation(ZoomStop) << 1 << "*" << ""
+                                  << QStringList{"S zoom_continuous=0"};
+        QTest::newRow("SetZoomAbsolute") << Operation([] { return SetZoomAbsolute(300); }) << 1
+                                         << "" << "" << QStringList{"S zoom_absolute=300"};
+        // The kernel's UVC driver has no relative focus and no roll.
+        QTest::newRow("FocusNearStart") << Operation(FocusNearStart) << 0 << "*" << failed
+                                        << QStringList{"S focus_relative=1"};
+        QTest::newRow("ClearPreset") << Operation([] { return ClearPreset(1); }) << 0
+                                     << "ClearPreset!!!\r\n" << failed << QStringList();
+        QTest::newRow("SendRollCommand") << Operation([] { return SendRollCommand(1); }) << 0 << ""
+                                         << failed << QStringList();
+        QTest::newRow("SetBrightness") << Operation([] { return SetBrightness(-20); }) << 1
+                                       << "SetBrightness!!!\r\n" << ""
+                                       << QStringList{"S brightness=-20"};
+        QTest::newRow("SetContrast refused") << Operation([] { return SetContrast(500); }) << 0
+                                             << "SetContrast!!!\r\n" << "SetContrast failed!\n"
+                                             << QStringList{"S contrast=500"};
+        QTest::newRow("SetSaturation") << Operation([] { return SetSaturation(50); }) << 1
+                                       << "SetSaturation!!!\r\n" << ""
+                                       << QStringList{"S saturation=50"};
+        QTest::newRow("SetSharpness") << Operation([] { return SetSharpness(3); }) << 1
+                                      << "SetSharpness!!!\r\n" << ""
+                                      << QStringList{"S sharpness=3"};
+        QTest::newRow("SetGamma") << Operation([] { return SetGamma(120); }) << 1
+                                  << "SetGamma!!!\r\n" << "" << QStringList{"S gamma=120"};
+        QTest::newRow("SetWhiteBalance") << Operation([] { return SetWhiteBalance(5000); }) << 1
+                                         << "SetWhiteBalance!!!\r\n" << ""
+                                         << QStringList{"S auto_white_balance=0",
+                                                        "S white_balance_temperature=5000"};
+        QTest::newRow("SetAutoWhiteBalance")
+            << Operation([] { return SetAutoWhiteBalance(5000); }) << 1
+            << "SetWhiteBalance!!!\r\n" << "" << QStringList{"S auto_white_balance=1"};
+        QTest::newRow("SetPowerline") << Operation([] { return SetPowerline(2); }) << 1
+                                      << "SetPowerline!!!\r\n" << ""
+                                      << QStringList{"S power_line_frequency=2"};
+    }
+
+    void cameraOperations()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(int, result);
+        QFETCH(QString, trace);
+        QFETCH(QString, output);
+        QFETCH(QStringList, calls);
+        addCamera();
+
+        OutputCapture capture;
+        const int returned = operation();
+        capture.stop();
+        QCOMPARE(returned, result);
+        QVERIFY2(traceMatches(capture.err(), trace), capture.err().c_str());
+        QCOMPARE(QString::fromStdString(capture.out()), output);
+        QCOMPARE(BackendFixture::controlCalls(sim()), calls);
+        QCOMPARE(gXUNodeId, 2);
+        // A failed request releases everything at once.
+        QCOMPARE(gVCBaseFilter == nullptr, result == 0);
+        QCOMPARE(rdwrOpens(), 1);
+    }
+
+    void getters_data()
+    {
+        QTest::addColumn<Getter>("getter");
+        QTest::addColumn<uint32_t>("control");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("output");
+
+        QTest::newRow("GetBrightness") << Getter(GetBrightness) << uint32_t(V4L2_CID_BRIGHTNESS)
+                                       << true << "";
+        QTest::newRow("GetWhiteBalance") << Getter(GetWhiteBalance)
+                                         << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << true
+                                         << "";
+        QTest::newRow("GetPowerline") << Getter(GetPowerline)
+                                      << uint32_t(V4L2_CID_POWER_LINE_FREQUENCY) << true << "";
+        QTest::newRow("GetGamma without gamma") << Getter(GetGamma) << uint32_t(V4L2_CID_GAMMA)
+                                                << false << "GetGamma failed !\n";
+    }
+
+    void getters()
+    {
+        QFETCH(Getter, getter);
+        QFETCH(uint32_t, control);
+        QFETCH(bool, present);
+        QFETCH(QString, output);
+        SimulatedNode &node = addCamera();
+        if (present)
+            node.controls[control].value = -2;
+        else
+            node.controls.erase(control);
+
+        int32_t value = 777;
+        OutputCapture capture;
+        const int returned = getter(&value);
+        capture.stop();
+        QCOMPARE(returned, present ? 1 : 0);
+        QCOMPARE(value, present ? -2 : 777);
+        QCOMPARE(QString::fromStdString(capture.out()), output);
+        QCOMPARE(capture.err(), std::string());
+    }
+
+    void extensionUnit()
+    {
+        addCamera();
+        OutputCapture capture;
+        uint8_t privacy = 9;
+        GetPrivacyStatus(&privacy);
+        SetPrivacyStatus(0);
+        int32_t step = 5;
+        GetZoomStep(&step);
+        capture.stop();
+        QCOMPARE(privacy, uint8_t(1));
+        QCOMPARE(step, -1);
+        QCOMPARE(capture.err(),
+                 std::string("GetPrivacyStatus!!!\r\nSetPrivacyStatus!!!\r\nGetZoomStep!!!\r\n"));
+        QCOMPARE(capture.out(), std::string());
+        QCOMPARE(BackendFixture::unitQueries(sim()),
+                 (QStringList{"GET_LEN 3/22 2", "GET_LEN 3/22 2", "GET_CUR 3/22 4",
+                              "SET_CUR 3/22 00 00 00 00", "GET_LEN 3/19 2", "GET_LEN 3/19 2",
+                              "GET_CUR 3/19 1"}));
+    }
+
+    // The second vendor unit wins, and a camera with none still opens but
+    // sends its unit requests to node -1, which the backend refuses.
+    void extensionUnitPlacement_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("node");
+        QTest::addColumn<int>("privacy");
+        QTest::newRow("two units") << 2 << 3 << 1;
+        QTest::newRow("no unit") << 0 << -1 << 0;
+    }
+
+    void extensionUnitPlacement()
+    {
+        QFETCH(int, units);
+        QFETCH(int, node);
+        QFETCH(int, privacy);
+        std::vector<UvcGuid> guids(size_t(units), kVendorUnitGuid);
+        SimulatedNode &camera =
+            sim().addUvcCamera(0, "PTZ Camera", UvcDescriptorBuilder::camera(guids));
+        camera.unitControls[{uint8_t(2 + units), 22}] = {1, 0, 0, 0};
+        uint8_t status = 9;
+        OutputCapture capture;
+        GetPrivacyStatus(&status);
+        capture.stop();
+        QCOMPARE(gXUNodeId, node);
+        QCOMPARE(int(status), privacy);
+        QCOMPARE(capture.out(), std::string());
+        // The size probe, then the read, which asks the length again.
+        QCOMPARE(BackendFixture::unitQueries(sim()).size(), units ? 3 : 0);
+    }
+
+    // A privacy control narrower than the 4 bytes written: the kernel refuses
+    // the write, which SetPrivacyStatus does not report; the read still works.
+    void narrowPrivacyControl()
+    {
+        addCamera().unitControls[{3, 22}] = {1};
+        uint8_t status = 9;
+        OutputCapture capture;
+        SetPrivacyStatus(0);
+        GetPrivacyStatus(&status);
+        capture.stop();
+        QCOMPARE(status, uint8_t(1));
+        QCOMPARE(capture.out(), std::string());
+        QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).front().result, -ENOBUFS);
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("no camera") << 0 << "EnumVideoDevice fail !\n";
+        QTest::newRow("only a capture card of another driver") << 1 << "EnumVideoDevice fail !\n";
+        QTest::newRow("node not writable") << 2 << "gVCBaseFilter = NULL !\n";
+        QTest::newRow("node not readable") << 3 << "EnumVideoDevice fail !\n";
+    }
+
+    void openFailures()
+    {
+        QFETCH(int, setup);
+        QFETCH(QString, output);
+        if (setup == 1)
+            sim().addNode(0, V4L2_CAP_VIDEO_CAPTURE, "Grabber", "vivid");
+        else if (setup == 2)
+            addCamera().writeRefused = true;
+        else if (setup == 3)
+            addCamera().openRefused = true;
+
+        OutputCapture capture;
+        const int returned = MoveUpStart();
+        capture.stop();
+        QCOMPARE(returned, 0);
+        QCOMPARE(capture.err(), std::string("MoveUp Start!!!\r\n"));
+        QCOMPARE(QString::fromStdString(capture.out()), output);
+        QCOMPARE(BackendFixture::controlCalls(sim()), QStringList());
+    }
+
+    void firstOfTwoCamerasIsUsed()
+    {
+        addCamera(0);
+        addCamera(2);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(MoveUpStart(), 1);
+        for (const IoctlRecord &r : sim().ioctls(VIDIOC_S_CTRL))
+            QCOMPARE(r.node, 0u);
+        QCOMPARE(sim().ioctls(VIDIOC_S_CTRL).size(), size_t(3));
+    }
+
+    // Pulled out between the press and the release, then plugged in again.
+    void cameraGoneBetweenOperations()
+    {
+        addCamera();
+        QCOMPARE(MoveUpStart(), 1);
+        sim().unplug(0);
+        OutputCapture capture;
+        QCOMPARE(MoveUpStop(), 0);
+        capture.stop();
+        QCOMPARE(capture.out(), std::string("EnumVideoDevice fail !\n"));
+        QVERIFY(gVCBaseFilter == nullptr);
+
+        sim().node(0)->unplugged = false;
+        sim().node(1)->unplugged = false;
+        QCOMPARE(MoveUpStop(), 1);
+        QCOMPARE(BackendFixture::controlCalls(sim()),
+                 (QStringList{"S tilt_speed=1", "S tilt_speed=0"}));
+    }
+
+    // Each operation binds the camera once and the next one closes it again.
+    void oneBindPerOperation()
+    {
+        addCamera();
+        for (int i = 0; i < 50; ++i) {
+            SetBrightness(i % 10);
+            QCOMPARE(int(sim().openDescriptors()), 1);
+        }
+        QCOMPARE(rdwrOpens(), 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestV4l2CameraControl)
+#include "tst_v4l2_camera_control.moc"
