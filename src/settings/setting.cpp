@@ -1,3 +1,11 @@
+// The image settings dialog. It lives for one press of the panel's Settings
+// button: the opener builds it, fills it from the camera with writing
+// switched off, switches writing on and runs it. From then on every slider
+// step, the white-balance Auto box and every frequency choice reach the
+// camera inside the slot that sees the change, and Default writes a fixed
+// set of values. Nothing is rolled back when the dialog ends; the next
+// opening builds a fresh dialog and reads the camera again.
+
 #include "setting.h"
 
 #include "camera_control.h"
@@ -20,17 +28,27 @@
 
 // One dialog exists at a time, so one switch serves: 0 while the opener fills
 // the dialog (the controls follow, the camera is left alone), 1 once it runs.
+// Nothing sets it back to 0 when a dialog ends; the next opening does.
 static int initflag = 0;
 
 namespace {
 
+// On a slider: its value box. On an Auto box: the slider of its row. On a
+// slider whose Auto box has been checked: the value it had at that moment.
+const char kEditProperty[] = "edit";
+const char kSliderProperty[] = "slider";
+const char kOldValueProperty[] = "_old_";
+
 // Rows are tied together by addresses kept in dynamic properties, so that one
-// slot can serve all seven sliders and all seven Auto boxes.
+// slot can serve all seven sliders and all seven Auto boxes. An address is an
+// unsigned integer of pointer width, not an object variant; the widgets it
+// names are the dialog's own and live exactly as long as it does.
 QVariant address_of(QWidget *widget)
 {
     return QVariant::fromValue(reinterpret_cast<quintptr>(widget));
 }
 
+// A property that was never set names no widget at all.
 template <typename T> T *widget_at(const QVariant &address)
 {
     if (!address.isValid())
@@ -49,7 +67,8 @@ Setting::Setting(QWidget *parent)
 }
 
 // The helper touches the dialog when it goes, so it must go while the
-// dialog's widgets are all still there.
+// dialog's widgets are all still there. The form record holds only pointers:
+// the widgets are children of the dialog and go with it.
 Setting::~Setting()
 {
     delete m_frameless;
@@ -61,6 +80,8 @@ Setting::~Setting()
 void Setting::init_dialog()
 {
     m_ui->setupUi(this);
+    // setupUi's connectSlotsByName finds nothing here: no slot of this dialog
+    // follows its naming pattern, so every connection below is the only one.
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground, true);
     m_frameless->attach(this);
@@ -111,9 +132,10 @@ void Setting::wire_sliders()
     wire_slider(m_ui->slider_zoom, m_ui->edt_zoom, SLOT(zoom_changed(int)));
 }
 
+// The box is named on the slider, so that slider_changed can find it.
 void Setting::wire_slider(QSlider *slider, QLineEdit *box, const char *valueSlot)
 {
-    slider->setProperty("edit", address_of(box));
+    slider->setProperty(kEditProperty, address_of(box));
     connect(slider, SIGNAL(valueChanged(int)), this, SLOT(slider_changed(int)));
     connect(slider, SIGNAL(valueChanged(int)), this, valueSlot);
 }
@@ -133,9 +155,10 @@ void Setting::wire_auto_boxes()
             SLOT(autowhitebalancechecked(int)));
 }
 
+// The slider is named on the box, so that checkbox_changed can find it.
 void Setting::wire_auto_box(QCheckBox *box, QSlider *slider)
 {
-    box->setProperty("slider", address_of(slider));
+    box->setProperty(kSliderProperty, address_of(slider));
     connect(box, SIGNAL(stateChanged(int)), this, SLOT(checkbox_changed(int)));
 }
 
@@ -159,6 +182,8 @@ void Setting::disable_fixed_auto_boxes()
 }
 
 // The window's shape follows the alpha of the background at the new size.
+// The image is loaded afresh on every change of size; the base handler is
+// left out, since the dialog has no size grip to place.
 void Setting::resizeEvent(QResizeEvent *event)
 {
     if (event->size() == event->oldSize())
@@ -169,6 +194,7 @@ void Setting::resizeEvent(QResizeEvent *event)
     setMask(m_background.mask());
 }
 
+// The scaled background that the mask was cut from; the children draw over it.
 void Setting::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -237,6 +263,7 @@ void Setting::set_white_balance(int v)
     m_ui->slider_white_balance->setValue(v);
 }
 
+// From a fresh slider this first pins the value at 2800, which its box shows.
 void Setting::set_white_balance_range(int minimum, int maximum)
 {
     m_ui->slider_white_balance->setMinimum(minimum);
@@ -254,70 +281,94 @@ void Setting::set_zoom_range(int minimum, int maximum)
     m_ui->slider_zoom->setMaximum(maximum);
 }
 
+// Checking runs the row's slots at once: checkbox_changed parks the slider
+// at its minimum, and autowhitebalancechecked traces and, while the dialog
+// is being filled, stops there.
 void Setting::set_auto_white_balance(bool checked)
 {
     m_ui->chk_white_balance->setChecked(checked);
 }
 
+// A frequency without an item leaves the list as it is, just as a failed read
+// leaves any other control as it is.
 void Setting::set_frequency_hz(int hz)
 {
-    const int index = m_ui->cbo_frequency->findData(hz);
+    QComboBox *list = m_ui->cbo_frequency;
+    const int index = list->findData(hz);
     if (index != -1)
-        m_ui->cbo_frequency->setCurrentIndex(index);
+        list->setCurrentIndex(index);
 }
 
+// Runs for every slider before the row's own slot and whatever initflag
+// says, so a value box always follows its slider. A sender that init_dialog
+// did not wire is ignored.
 void Setting::slider_changed(int value)
 {
     auto *slider = qobject_cast<QSlider *>(sender());
     if (slider == nullptr)
         return;
-    QLineEdit *box = widget_at<QLineEdit>(slider->property("edit"));
+    QLineEdit *box = widget_at<QLineEdit>(slider->property(kEditProperty));
     if (box == nullptr)
         return;
     box->setText(QString::number(value, 10));
 }
 
 // Checking an Auto box parks its slider at its minimum (setValue(0) is
-// clamped) and keeps the old value; unchecking brings that value back.
+// clamped) and keeps the old value; unchecking brings that value back. When
+// that changes the value, the row's slots run as for any other change. A box
+// unchecked without ever having been checked finds no "_old_" and reads 0,
+// which the slider clamps the same way.
 void Setting::checkbox_changed(int)
 {
     auto *box = qobject_cast<QCheckBox *>(sender());
     if (box == nullptr)
         return;
-    QSlider *slider = widget_at<QSlider>(box->property("slider"));
+    QSlider *slider = widget_at<QSlider>(box->property(kSliderProperty));
     if (slider == nullptr)
         return;
-    slider->setEnabled(!box->isChecked());
-    if (box->isChecked()) {
-        slider->setProperty("_old_", slider->value());
+    const bool checked = box->isChecked();
+    slider->setEnabled(!checked);
+    if (checked) {
+        slider->setProperty(kOldValueProperty, slider->value());
         slider->setValue(0);
     } else {
-        slider->setValue(slider->property("_old_").toInt());
+        slider->setValue(slider->property(kOldValueProperty).toInt());
     }
 }
 
-// Each control is moved first, so its own slots run as for a user's change;
-// the explicit writes then follow whatever initflag says.
+// Each control is moved before its row is written, so a row whose value
+// changes runs its own slots first and reaches the camera twice, and an
+// unchanged row once. The explicit writes do not look at initflag: Default
+// is only reachable while the dialog runs. Automatic white balance is written
+// with 1 here, not with the 6500 that autowhitebalancechecked sends.
 void Setting::btn_default_clicked()
 {
     m_ui->slider_brightness->setValue(8);
     SetBrightness(8);
+
     m_ui->slider_contrast->setValue(8);
     SetContrast(8);
+
     m_ui->slider_saturation->setValue(9);
     SetSaturation(9);
+
     m_ui->slider_sharpness->setValue(3);
     SetSharpness(3);
+
     m_ui->slider_gamma->setValue(0);
     SetGamma(0);
+
     m_ui->chk_white_balance->setChecked(true);
     SetAutoWhiteBalance(1);
+
     m_ui->slider_zoom->setValue(0);
     SetZoomAbsolute(0);
+
     set_frequency_hz(60);
     SetPowerline(2);
 }
 
+// QDialog's own accept(), so exec() returns Accepted.
 void Setting::btn_ok_clicked()
 {
     accept();
@@ -349,14 +400,12 @@ void Setting::saturation_changed(int v)
     if (initflag != 0)
         SetSaturation(v);
 }
-
 void Setting::autowhitebalancechecked(int v)
 {
     qDebug() << "autowhitebalancechecked(" << v << ")";
     if (initflag == 0)
         return;
-    // Both ways end at 6500: unchecking overrides the value that
-    // checkbox_changed has just brought back.
+    // Both ways end at 6500, over the value that checkbox_changed restored.
     m_ui->slider_white_balance->setValue(6500);
     if (v != 0)
         SetAutoWhiteBalance(6500);
@@ -393,11 +442,11 @@ void Setting::setinitflag(int v)
     initflag = v;
 }
 
-// The index is the camera's power-line code: 0 off, 1 50 Hz, 2 60 Hz. An
-// empty list reports -1, which is no code at all.
 void Setting::frequency_changed(int index)
 {
     qDebug() << "frequency_changed(" << index << ")";
+    // The index is the camera's power-line code: 0 off, 1 50 Hz, 2 60 Hz. An
+    // empty list reports -1, which is no code at all.
     if (initflag != 0 && index >= 0 && index <= 2)
         SetPowerline(index);
 }

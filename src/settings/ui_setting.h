@@ -512,18 +512,14 @@ public:
         label_9->setText(QCoreApplication::translate("Ui_Setting", "Zoom", nullptr));
         edt_zoom->setText(QCoreApplication::translate("Ui_Setting", "0", nullptr));
         chk_zoom->setText(QString());
-        label_8->setText(QCoreApplication::translate("Ui_Setting",
-                                                     "PowerLine Frequency\n(Anti Flicker)",
-                                                     nullptr));
+        label_8->setText(QCoreApplication::translate(
+            "Ui_Setting", "PowerLine Frequency\n(Anti Flicker)", nullptr));
         label_2->setText(QCoreApplication::translate("Ui_Setting", "Auto", nullptr));
         cbo_frequency->clear();
-        cbo_frequency->insertItems(0, QStringList()
-                                          << QCoreApplication::translate("Ui_Setting", "OFF",
-                                                                         nullptr)
-                                          << QCoreApplication::translate("Ui_Setting", "50",
-                                                                         nullptr)
-                                          << QCoreApplication::translate("Ui_Setting", "60",
-                                                                         nullptr));
+        cbo_frequency->insertItems(
+            0, QStringList() << QCoreApplication::translate("Ui_Setting", "OFF", nullptr)
+                             << QCoreApplication::translate("Ui_Setting", "50", nullptr)
+                             << QCoreApplication::translate("Ui_Setting", "60", nullptr));
         btn_default->setText(QCoreApplication::translate("Ui_Setting", "&Default", nullptr));
         btn_ok->setText(QCoreApplication::translate("Ui_Setting", "&OK", nullptr));
     } // retranslateUi

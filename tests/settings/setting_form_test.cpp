@@ -51,10 +51,11 @@ int indexIn(QLayout *layout, QObject *object)
     return -1;
 }
 
-const QString kCloseSheet = "QPushButton { background:transparent;border-image:url(:/img/close_n.png) 0 0; "
-                            "border-width: 0 0;} \nQPushButton:hover{border-image:url(:/img/close_h.png) "
-                            "0 0; border-width: 0 0; } \nQPushButton:pressed{ border-image:url(:/img/"
-                            "close_p.png) 0 0; border-width:0 0;} ";
+const QString kCloseSheet =
+    "QPushButton { background:transparent;border-image:url(:/img/close_n.png) 0 0; "
+    "border-width: 0 0;} \nQPushButton:hover{border-image:url(:/img/close_h.png) "
+    "0 0; border-width: 0 0; } \nQPushButton:pressed{ border-image:url(:/img/"
+    "close_p.png) 0 0; border-width:0 0;} ";
 
 } // namespace
 
@@ -92,27 +93,48 @@ private slots:
 void SettingFormTest::recordHoldsFieldsInCreationOrder()
 {
     const size_t offsets[] = {
-        offsetof(Ui_Setting, verticalLayout),     offsetof(Ui_Setting, widget),
-        offsetof(Ui_Setting, horizontalLayout_2), offsetof(Ui_Setting, label_10),
-        offsetof(Ui_Setting, horizontalSpacer_2), offsetof(Ui_Setting, btn_close),
-        offsetof(Ui_Setting, gridLayout),         offsetof(Ui_Setting, chk_sharpness),
-        offsetof(Ui_Setting, slider_sharpness),   offsetof(Ui_Setting, edt_sharpness),
-        offsetof(Ui_Setting, chk_saturation),     offsetof(Ui_Setting, label_5),
-        offsetof(Ui_Setting, edt_saturation),     offsetof(Ui_Setting, slider_saturation),
-        offsetof(Ui_Setting, label_3),            offsetof(Ui_Setting, label_4),
-        offsetof(Ui_Setting, edt_contrast),       offsetof(Ui_Setting, chk_brightness),
-        offsetof(Ui_Setting, slider_contrast),    offsetof(Ui_Setting, chk_contrast),
-        offsetof(Ui_Setting, edt_brightness),     offsetof(Ui_Setting, slider_brightness),
-        offsetof(Ui_Setting, label),              offsetof(Ui_Setting, label_6),
-        offsetof(Ui_Setting, slider_gamma),       offsetof(Ui_Setting, edt_gamma),
-        offsetof(Ui_Setting, chk_gamma),          offsetof(Ui_Setting, label_7),
-        offsetof(Ui_Setting, slider_white_balance), offsetof(Ui_Setting, edt_white_balance),
-        offsetof(Ui_Setting, chk_white_balance),  offsetof(Ui_Setting, label_9),
-        offsetof(Ui_Setting, slider_zoom),        offsetof(Ui_Setting, edt_zoom),
-        offsetof(Ui_Setting, chk_zoom),           offsetof(Ui_Setting, label_8),
-        offsetof(Ui_Setting, label_2),            offsetof(Ui_Setting, cbo_frequency),
-        offsetof(Ui_Setting, horizontalLayout),   offsetof(Ui_Setting, horizontalSpacer),
-        offsetof(Ui_Setting, btn_default),        offsetof(Ui_Setting, btn_ok),
+        offsetof(Ui_Setting, verticalLayout),
+        offsetof(Ui_Setting, widget),
+        offsetof(Ui_Setting, horizontalLayout_2),
+        offsetof(Ui_Setting, label_10),
+        offsetof(Ui_Setting, horizontalSpacer_2),
+        offsetof(Ui_Setting, btn_close),
+        offsetof(Ui_Setting, gridLayout),
+        offsetof(Ui_Setting, chk_sharpness),
+        offsetof(Ui_Setting, slider_sharpness),
+        offsetof(Ui_Setting, edt_sharpness),
+        offsetof(Ui_Setting, chk_saturation),
+        offsetof(Ui_Setting, label_5),
+        offsetof(Ui_Setting, edt_saturation),
+        offsetof(Ui_Setting, slider_saturation),
+        offsetof(Ui_Setting, label_3),
+        offsetof(Ui_Setting, label_4),
+        offsetof(Ui_Setting, edt_contrast),
+        offsetof(Ui_Setting, chk_brightness),
+        offsetof(Ui_Setting, slider_contrast),
+        offsetof(Ui_Setting, chk_contrast),
+        offsetof(Ui_Setting, edt_brightness),
+        offsetof(Ui_Setting, slider_brightness),
+        offsetof(Ui_Setting, label),
+        offsetof(Ui_Setting, label_6),
+        offsetof(Ui_Setting, slider_gamma),
+        offsetof(Ui_Setting, edt_gamma),
+        offsetof(Ui_Setting, chk_gamma),
+        offsetof(Ui_Setting, label_7),
+        offsetof(Ui_Setting, slider_white_balance),
+        offsetof(Ui_Setting, edt_white_balance),
+        offsetof(Ui_Setting, chk_white_balance),
+        offsetof(Ui_Setting, label_9),
+        offsetof(Ui_Setting, slider_zoom),
+        offsetof(Ui_Setting, edt_zoom),
+        offsetof(Ui_Setting, chk_zoom),
+        offsetof(Ui_Setting, label_8),
+        offsetof(Ui_Setting, label_2),
+        offsetof(Ui_Setting, cbo_frequency),
+        offsetof(Ui_Setting, horizontalLayout),
+        offsetof(Ui_Setting, horizontalSpacer),
+        offsetof(Ui_Setting, btn_default),
+        offsetof(Ui_Setting, btn_ok),
         offsetof(Ui_Setting, horizontalSpacer_3),
     };
     QCOMPARE(sizeof(offsets) / sizeof(offsets[0]), size_t(43));
@@ -137,15 +159,41 @@ void SettingFormTest::dialogChildrenInCreationOrder()
     for (QObject *child : form.dialog.children())
         names << child->objectName();
     const QStringList expected = {
-        "verticalLayout",   "widget",          "chk_sharpness",     "slider_sharpness",
-        "edt_sharpness",    "chk_saturation",  "label_5",           "edt_saturation",
-        "slider_saturation", "label_3",        "label_4",           "edt_contrast",
-        "chk_brightness",   "slider_contrast", "chk_contrast",      "edt_brightness",
-        "slider_brightness", "label",          "label_6",           "slider_gamma",
-        "edt_gamma",        "chk_gamma",       "label_7",           "slider_white_balance",
-        "edt_white_balance", "chk_white_balance", "label_9",        "slider_zoom",
-        "edt_zoom",         "chk_zoom",        "label_8",           "label_2",
-        "cbo_frequency",    "btn_default",     "btn_ok",
+        "verticalLayout",
+        "widget",
+        "chk_sharpness",
+        "slider_sharpness",
+        "edt_sharpness",
+        "chk_saturation",
+        "label_5",
+        "edt_saturation",
+        "slider_saturation",
+        "label_3",
+        "label_4",
+        "edt_contrast",
+        "chk_brightness",
+        "slider_contrast",
+        "chk_contrast",
+        "edt_brightness",
+        "slider_brightness",
+        "label",
+        "label_6",
+        "slider_gamma",
+        "edt_gamma",
+        "chk_gamma",
+        "label_7",
+        "slider_white_balance",
+        "edt_white_balance",
+        "chk_white_balance",
+        "label_9",
+        "slider_zoom",
+        "edt_zoom",
+        "chk_zoom",
+        "label_8",
+        "label_2",
+        "cbo_frequency",
+        "btn_default",
+        "btn_ok",
     };
     QCOMPARE(names, expected);
 
@@ -239,15 +287,26 @@ void SettingFormTest::boxItems_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("alignment");
 
-    QTest::newRow("widget") << "widget" << "QWidget" << "Ui_Setting" << "verticalLayout" << 0 << 0;
-    QTest::newRow("label_10") << "label_10" << "QLabel" << "widget" << "horizontalLayout_2" << 0
-                              << int(Qt::AlignLeft | Qt::AlignVCenter);
-    QTest::newRow("btn_close") << "btn_close" << "State_Button" << "widget"
+    QTest::newRow("widget") << "widget"
+                            << "QWidget"
+                            << "Ui_Setting"
+                            << "verticalLayout" << 0 << 0;
+    QTest::newRow("label_10") << "label_10"
+                              << "QLabel"
+                              << "widget"
+                              << "horizontalLayout_2" << 0 << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("btn_close") << "btn_close"
+                               << "State_Button"
+                               << "widget"
                                << "horizontalLayout_2" << 2 << int(Qt::AlignRight);
-    QTest::newRow("btn_default") << "btn_default" << "State_Button" << "Ui_Setting"
+    QTest::newRow("btn_default") << "btn_default"
+                                 << "State_Button"
+                                 << "Ui_Setting"
                                  << "horizontalLayout" << 1 << 0;
-    QTest::newRow("btn_ok") << "btn_ok" << "State_Button" << "Ui_Setting" << "horizontalLayout"
-                            << 2 << 0;
+    QTest::newRow("btn_ok") << "btn_ok"
+                            << "State_Button"
+                            << "Ui_Setting"
+                            << "horizontalLayout" << 2 << 0;
 }
 
 void SettingFormTest::boxItems()
@@ -287,8 +346,8 @@ void SettingFormTest::sizeLimits_data()
     for (const char *box : {"edt_brightness", "edt_contrast", "edt_saturation", "edt_sharpness",
                             "edt_gamma", "edt_white_balance", "edt_zoom"})
         QTest::newRow(box) << box << fixed << fixed << QSize(0, 24) << QSize(60, big);
-    QTest::newRow("cbo_frequency") << "cbo_frequency" << fixed << fixed << QSize(70, 26)
-                                   << QSize(70, big);
+    QTest::newRow("cbo_frequency")
+        << "cbo_frequency" << fixed << fixed << QSize(70, 26) << QSize(70, big);
     // Buttons keep their class's policy and get a minimum only.
     const int minimum = QSizePolicy::Minimum;
     QTest::newRow("btn_default") << "btn_default" << minimum << fixed << QSize(75, 28)
@@ -326,8 +385,8 @@ void SettingFormTest::layoutSpacingAndMargins()
     QCOMPARE(form.dialog.layout(), top);
     QCOMPARE(top->spacing(), 3);
     QCOMPARE(top->contentsMargins(),
-             QMargins(3, 0, 0, style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr,
-                                                  &form.dialog)));
+             QMargins(3, 0, 0,
+                      style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &form.dialog)));
     QCOMPARE(top->count(), 3);
     QCOMPARE(top->itemAt(1)->layout(), form.ui.gridLayout);
     QCOMPARE(top->itemAt(2)->layout(), form.ui.horizontalLayout);
@@ -356,7 +415,8 @@ void SettingFormTest::layoutSpacingAndMargins()
 void SettingFormTest::spacers()
 {
     Form form;
-    struct Expected {
+    struct Expected
+    {
         QSpacerItem *field;
         QBoxLayout *layout;
         int index;
@@ -393,7 +453,8 @@ void SettingFormTest::styleSheetRules_data()
         QTest::addRow("%d %s", i + 1, selector) << i << QString(selector) << declarations;
         ++i;
     };
-    add("#Ui_Setting", {"border-image: url(:/img/setting_bg.png) 34 3 4 3", "border-width: 34 3 4 3"});
+    add("#Ui_Setting",
+        {"border-image: url(:/img/setting_bg.png) 34 3 4 3", "border-width: 34 3 4 3"});
     add("QLabel", {"color:white", "font: 75 10pt \"Arial\""});
     add("QLineEdit", {"color:white", "font: 75 10pt \"Arial\"",
                       "border-image:url(:/FrameBorder/frameBorderEffect_normalDraw.png) 3 3",
@@ -401,9 +462,9 @@ void SettingFormTest::styleSheetRules_data()
     add("QLineEdit:hover, QLineEdit:focus",
         {"border-image:url(:/FrameBorder/frameBorderEffect_mouseDownDraw.png) 3 3",
          "border-width: 3 3"});
-    add("QComboBox", {"color:white", "font: 75 10pt \"Arial\"",
-                      "border-image:url(:/cmb/combobox_normal.png) 4 4", "border-width: 4 4",
-                      "padding:1 3"});
+    add("QComboBox",
+        {"color:white", "font: 75 10pt \"Arial\"",
+         "border-image:url(:/cmb/combobox_normal.png) 4 4", "border-width: 4 4", "padding:1 3"});
     add("QComboBox:hover, QComboBox:focus",
         {"border-image:url(:/cmb/combobox_hover.png) 4 4", "border-width: 4 4"});
     add("QComboBox:on", {"border-image:url(:/cmb/combobox_push.png) 4 4", "border-width: 4 4"});
@@ -434,9 +495,8 @@ void SettingFormTest::styleSheetRules_data()
     add("QSlider::handle:horizontal",
         {"border-image: url(:/Slider/slider_butten.png) 4 4", "border-width: 4 4", "width:7px",
          "height:14px", "margin: -4px -5px"});
-    add("QSlider::sub-page:horizontal",
-        {"border-image: url(:/Slider/slider_now.png) 0 3 0 3", "border-width: 0 3 0 3",
-         "height:7px"});
+    add("QSlider::sub-page:horizontal", {"border-image: url(:/Slider/slider_now.png) 0 3 0 3",
+                                         "border-width: 0 3 0 3", "height:7px"});
 }
 
 void SettingFormTest::styleSheetRules()
@@ -471,12 +531,12 @@ void SettingFormTest::tabChain()
 {
     Form form;
     const QStringList chain = {
-        "slider_brightness", "edt_brightness", "chk_brightness", "slider_contrast",
-        "edt_contrast", "chk_contrast", "slider_saturation", "edt_saturation",
-        "chk_saturation", "slider_sharpness", "edt_sharpness", "chk_sharpness",
-        "slider_gamma", "edt_gamma", "chk_gamma", "slider_white_balance",
-        "edt_white_balance", "chk_white_balance", "slider_zoom", "edt_zoom",
-        "chk_zoom", "cbo_frequency", "btn_default", "btn_ok",
+        "slider_brightness", "edt_brightness",    "chk_brightness",    "slider_contrast",
+        "edt_contrast",      "chk_contrast",      "slider_saturation", "edt_saturation",
+        "chk_saturation",    "slider_sharpness",  "edt_sharpness",     "chk_sharpness",
+        "slider_gamma",      "edt_gamma",         "chk_gamma",         "slider_white_balance",
+        "edt_white_balance", "chk_white_balance", "slider_zoom",       "edt_zoom",
+        "chk_zoom",          "cbo_frequency",     "btn_default",       "btn_ok",
     };
     // Widgets that take no focus (the labels) may sit between; Tab skips them.
     QStringList order;
@@ -497,25 +557,38 @@ void SettingFormTest::texts_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("label_10") << "label_10" << "Properties";
-    QTest::newRow("label") << "label" << "Brightness";
-    QTest::newRow("label_3") << "label_3" << "Contrast";
-    QTest::newRow("label_4") << "label_4" << "Saturation";
-    QTest::newRow("label_5") << "label_5" << "Sharpness";
-    QTest::newRow("label_6") << "label_6" << "Gamma";
-    QTest::newRow("label_7") << "label_7" << "White Balance";
-    QTest::newRow("label_9") << "label_9" << "Zoom";
-    QTest::newRow("label_8") << "label_8" << "PowerLine Frequency\n(Anti Flicker)";
-    QTest::newRow("label_2") << "label_2" << "Auto";
+    QTest::newRow("label_10") << "label_10"
+                              << "Properties";
+    QTest::newRow("label") << "label"
+                           << "Brightness";
+    QTest::newRow("label_3") << "label_3"
+                             << "Contrast";
+    QTest::newRow("label_4") << "label_4"
+                             << "Saturation";
+    QTest::newRow("label_5") << "label_5"
+                             << "Sharpness";
+    QTest::newRow("label_6") << "label_6"
+                             << "Gamma";
+    QTest::newRow("label_7") << "label_7"
+                             << "White Balance";
+    QTest::newRow("label_9") << "label_9"
+                             << "Zoom";
+    QTest::newRow("label_8") << "label_8"
+                             << "PowerLine Frequency\n(Anti Flicker)";
+    QTest::newRow("label_2") << "label_2"
+                             << "Auto";
     for (const char *box : {"edt_brightness", "edt_contrast", "edt_saturation", "edt_sharpness",
                             "edt_gamma", "edt_white_balance", "edt_zoom"})
         QTest::newRow(box) << box << "0";
     for (const char *box : {"chk_brightness", "chk_contrast", "chk_saturation", "chk_sharpness",
                             "chk_gamma", "chk_white_balance", "chk_zoom"})
         QTest::newRow(box) << box << "";
-    QTest::newRow("btn_default") << "btn_default" << "&Default";
-    QTest::newRow("btn_ok") << "btn_ok" << "&OK";
-    QTest::newRow("btn_close") << "btn_close" << "";
+    QTest::newRow("btn_default") << "btn_default"
+                                 << "&Default";
+    QTest::newRow("btn_ok") << "btn_ok"
+                            << "&OK";
+    QTest::newRow("btn_close") << "btn_close"
+                               << "";
 }
 
 void SettingFormTest::texts()
