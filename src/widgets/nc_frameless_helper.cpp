@@ -8,8 +8,7 @@
 
 NcFramelessHelper::NcFramelessHelper(QObject *parent)
     : QObject(parent), d(new FramelessHelperPrivate)
-{
-}
+{}
 
 // Every attached window must still exist here: each one's tracking and hover
 // attributes are taken back, whoever had set them.

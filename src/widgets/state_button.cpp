@@ -72,8 +72,7 @@ void State_Button::mouseReleaseEvent(QMouseEvent *e)
     // The click is decided here, so the base only gets a release it sees as
     // outside: it drops its down state and emits neither released() nor
     // clicked(), and never toggles a checkable button.
-    QMouseEvent outside(e->type(), QPointF(-1.0, -1.0), e->button(), e->buttons(),
-                        e->modifiers());
+    QMouseEvent outside(e->type(), QPointF(-1.0, -1.0), e->button(), e->buttons(), e->modifiers());
     QAbstractButton::mouseReleaseEvent(&outside);
 
     m_holdTimer.reset();

@@ -23,8 +23,9 @@ const QPoint kFaceCentre(33, 14);
 
 QRgb faceOf(const char *path)
 {
-    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32).pixel(
-        kFaceCentre);
+    return QImage(QString::fromLatin1(path))
+        .convertToFormat(QImage::Format_ARGB32)
+        .pixel(kFaceCentre);
 }
 
 QRgb shown(State_Button &b)

@@ -24,8 +24,7 @@ constexpr int kNoCursor = Qt::ArrowCursor;
 void sendMouse(QWidget &w, QEvent::Type type, const QPoint &global,
                Qt::MouseButton which = Qt::LeftButton, Qt::MouseButtons held = Qt::LeftButton)
 {
-    QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), which, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, QPointF(global - w.pos()), QPointF(global), which, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
 }
 
@@ -201,8 +200,8 @@ void TestFramelessHelper::resizeFromBorder_data()
 
     const QSize none(0, 0);
     // Corners win over the two side bands they lie in.
-    QTest::newRow("top-left corner") << none << QPoint(101, 102) << QPoint(90, 95)
-                                     << QRect(QPoint(90, 95), QPoint(420, 555));
+    QTest::newRow("top-left corner")
+        << none << QPoint(101, 102) << QPoint(90, 95) << QRect(QPoint(90, 95), QPoint(420, 555));
     QTest::newRow("bottom-right corner") << none << QPoint(419, 553) << QPoint(430, 560)
                                          << QRect(QPoint(100, 100), QPoint(430, 560));
     QTest::newRow("top-right corner") << none << QPoint(418, 101) << QPoint(400, 120)
@@ -217,8 +216,8 @@ void TestFramelessHelper::resizeFromBorder_data()
                               << QRect(QPoint(100, 130), QPoint(420, 555));
     QTest::newRow("bottom band") << none << QPoint(300, 556) << QPoint(310, 600)
                                  << QRect(QPoint(100, 100), QPoint(420, 600));
-    QTest::newRow("inside out is dropped") << none << QPoint(418, 300) << QPoint(50, 300)
-                                           << kWindow;
+    QTest::newRow("inside out is dropped")
+        << none << QPoint(418, 300) << QPoint(50, 300) << kWindow;
     QTest::newRow("width of one passes") << none << QPoint(418, 300) << QPoint(100, 300)
                                          << QRect(QPoint(100, 100), QPoint(100, 555));
     // The spec'd quirk: the edge that would undercut the minimum stays put
@@ -430,8 +429,8 @@ void TestFramelessHelper::outlineMoveAppliesAtRelease()
     FramelessTarget target(&flags, &window);
 
     auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton, held,
+                      Qt::NoModifier);
         target.dispatch(&e);
     };
     send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
@@ -452,8 +451,8 @@ void TestFramelessHelper::outlineResizeAppliesAtRelease()
     FramelessTarget target(&flags, &window);
 
     auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton, held,
+                      Qt::NoModifier);
         target.dispatch(&e);
     };
     send(QEvent::MouseButtonPress, QPoint(419, 554), Qt::LeftButton);

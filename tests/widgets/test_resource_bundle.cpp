@@ -177,11 +177,10 @@ void TestResourceBundle::pairsArePixelEqual_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("combo arrow highlight")
-        << ":/cmb/inputbtn_normal.png" << ":/cmb/inputbtn_highlight.png";
-    QTest::newRow("line-edit frame")
-        << ":/FrameBorder/frameBorderEffect_normalDraw.png"
-        << ":/FrameBorder/frameBorderEffect_mouseDownDraw.png";
+    QTest::newRow("combo arrow highlight") << ":/cmb/inputbtn_normal.png"
+                                           << ":/cmb/inputbtn_highlight.png";
+    QTest::newRow("line-edit frame") << ":/FrameBorder/frameBorderEffect_normalDraw.png"
+                                     << ":/FrameBorder/frameBorderEffect_mouseDownDraw.png";
 }
 
 void TestResourceBundle::pairsArePixelEqual()
@@ -240,8 +239,7 @@ void TestResourceBundle::alphaAtPoint_data()
             const QString p = QString::fromLatin1(arrow);
             const QString f = QStringLiteral(" frame %1").arg(frame);
             QTest::newRow(qPrintable(p + f + " ground")) << p << QPoint(frame * 21, 0) << 0;
-            QTest::newRow(qPrintable(p + f + " body")) << p << QPoint(frame * 21 + 10, 5)
-                                                     << 255;
+            QTest::newRow(qPrintable(p + f + " body")) << p << QPoint(frame * 21 + 10, 5) << 255;
         }
     }
     for (const char *arrow : {":/img/arrow_left.png", ":/img/arrow_right.png"}) {
@@ -249,8 +247,7 @@ void TestResourceBundle::alphaAtPoint_data()
             const QString p = QString::fromLatin1(arrow);
             const QString f = QStringLiteral(" frame %1").arg(frame);
             QTest::newRow(qPrintable(p + f + " ground")) << p << QPoint(frame * 10, 0) << 0;
-            QTest::newRow(qPrintable(p + f + " body")) << p << QPoint(frame * 10 + 5, 10)
-                                                     << 255;
+            QTest::newRow(qPrintable(p + f + " body")) << p << QPoint(frame * 10 + 5, 10) << 255;
         }
     }
 
@@ -261,8 +258,8 @@ void TestResourceBundle::alphaAtPoint_data()
         QTest::newRow(qPrintable(p + " centre")) << p << QPoint(7, 7) << 255;
     }
 
-    for (const char *combo : {":/cmb/combobox_normal.png", ":/cmb/combobox_hover.png",
-                              ":/cmb/combobox_push.png"}) {
+    for (const char *combo :
+         {":/cmb/combobox_normal.png", ":/cmb/combobox_hover.png", ":/cmb/combobox_push.png"}) {
         const QString p = QString::fromLatin1(combo);
         QTest::newRow(qPrintable(p + " inside")) << p << QPoint(64, 14) << 0;
         QTest::newRow(qPrintable(p + " frame")) << p << QPoint(64, 1) << 255;
@@ -295,14 +292,10 @@ void TestResourceBundle::alphaAtPoint_data()
     // pressed boxes fill it.
     QTest::newRow("box margin") << ":/CheckButton/checkbox_normal.png" << QPoint(0, 7) << 0;
     QTest::newRow("box edge") << ":/CheckButton/checkbox_normal.png" << QPoint(1, 7) << 255;
-    QTest::newRow("box inner frame") << ":/CheckButton/checkbox_normal.png" << QPoint(2, 7)
-                                     << 255;
-    QTest::newRow("hover margin") << ":/CheckButton/checkbox_hightlight.png" << QPoint(0, 7)
-                                  << 255;
-    QTest::newRow("pushed margin") << ":/CheckButton/checkbox_pushed.png" << QPoint(14, 7)
-                                   << 255;
-    QTest::newRow("tick margin") << ":/CheckButton/checkbox_tick_normal.png" << QPoint(0, 7)
-                                 << 0;
+    QTest::newRow("box inner frame") << ":/CheckButton/checkbox_normal.png" << QPoint(2, 7) << 255;
+    QTest::newRow("hover margin") << ":/CheckButton/checkbox_hightlight.png" << QPoint(0, 7) << 255;
+    QTest::newRow("pushed margin") << ":/CheckButton/checkbox_pushed.png" << QPoint(14, 7) << 255;
+    QTest::newRow("tick margin") << ":/CheckButton/checkbox_tick_normal.png" << QPoint(0, 7) << 0;
 }
 
 void TestResourceBundle::alphaAtPoint()
@@ -318,9 +311,9 @@ void TestResourceBundle::alphaAtPoint()
 void TestResourceBundle::fullyOpaqueImages_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char *p : {":/img/circle.png", ":/img/camera1.png", ":/img/camera2.png",
-                          ":/img/logo_normal.png", ":/img/logo_hover.png",
-                          ":/img/logo_pressed.png"})
+    for (const char *p :
+         {":/img/circle.png", ":/img/camera1.png", ":/img/camera2.png", ":/img/logo_normal.png",
+          ":/img/logo_hover.png", ":/img/logo_pressed.png"})
         QTest::newRow(p) << QString::fromLatin1(p);
 }
 
@@ -354,9 +347,9 @@ void TestResourceBundle::arrowFramesLightenAndDarkenAsStated()
     const int normal = grey(image.pixel(body));
     const int hover = grey(image.pixel(body + step));
     const int pressed = grey(image.pixel(body + 2 * step));
-    QCOMPARE(normal, 255);   // white
-    QVERIFY(hover < 110);    // dark grey
-    QVERIFY(pressed > 140);  // light grey
+    QCOMPARE(normal, 255);  // white
+    QVERIFY(hover < 110);   // dark grey
+    QVERIFY(pressed > 140); // light grey
     QVERIFY(pressed < normal);
 }
 

@@ -79,8 +79,7 @@ struct Spies
         : pressed(b, &QAbstractButton::pressed), released(b, &QAbstractButton::released),
           clicked(b, &QAbstractButton::clicked), longClicked(b, &State_Button::long_clicked),
           holding(b, &State_Button::holding)
-    {
-    }
+    {}
     QSignalSpy pressed;
     QSignalSpy released;
     QSignalSpy clicked;
@@ -165,8 +164,9 @@ void TestStateButton::frameForSheetAndState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("expected");
 
-    const QStringList states = {"normal",  "hover",           "pressed",       "disabled",
-                                "checked", "disabled+checked", "checked+hover", "released over it"};
+    const QStringList states = {"normal",        "hover",           "pressed",
+                                "disabled",      "checked",         "disabled+checked",
+                                "checked+hover", "released over it"};
     // Expected frame per state for sheets of 1, 3, 4 and 5 frames.
     const QMap<int, QVector<int>> expected = {
         {1, {0, 0, 0, 0, 0, 0, 0, 0}},
@@ -218,8 +218,7 @@ void TestStateButton::frameIsCentred_data()
     QTest::addColumn<QPoint>("topLeft");
     QTest::newRow("smaller") << QSize(30, 30) << QSize(10, 10) << QPoint(10, 10);
     QTest::newRow("odd difference truncates") << QSize(21, 22) << QSize(10, 10) << QPoint(5, 6);
-    QTest::newRow("wider by three starts at -1") << QSize(20, 20) << QSize(23, 10)
-                                                 << QPoint(-1, 5);
+    QTest::newRow("wider by three starts at -1") << QSize(20, 20) << QSize(23, 10) << QPoint(-1, 5);
 }
 
 void TestStateButton::frameIsCentred()

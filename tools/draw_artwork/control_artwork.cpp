@@ -9,8 +9,7 @@
 
 namespace {
 
-QImage drawTitleDisc(const QColor &ink, qreal penWidth, const QLineF &first,
-                     const QLineF &second)
+QImage drawTitleDisc(const QColor &ink, qreal penWidth, const QLineF &first, const QLineF &second)
 {
     QImage image = transparentCanvas(14, 14);
     QPainter p(&image);
@@ -194,8 +193,8 @@ QImage drawCheckBox(CheckLook look, bool ticked)
         p.fillRect(QRect(0, 0, 15, 15), rgba(79, 149, 224));
     // The margin is filled first so the box's own pixels replace it.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(QRect(3, 3, 9, 9), look == CheckLook::Pushed ? rgba(200, 200, 200, 170)
-                                                            : rgba(128, 128, 128, 90));
+    p.fillRect(QRect(3, 3, 9, 9),
+               look == CheckLook::Pushed ? rgba(200, 200, 200, 170) : rgba(128, 128, 128, 90));
     p.end();
     frameRect(image, 1, 1, 13, 13, rgba(59, 74, 92));
     frameRect(image, 2, 2, 12, 12, rgba(255, 255, 255));

@@ -20,7 +20,12 @@ QImage drawSliderHandle();
 QImage drawSliderFill();
 QImage drawLineEditFrame();
 
-enum class CheckLook { Normal, Highlight, Pushed };
+enum class CheckLook
+{
+    Normal,
+    Highlight,
+    Pushed
+};
 QImage drawCheckBox(CheckLook look, bool ticked);
 
 #endif // CONTROL_ARTWORK_H

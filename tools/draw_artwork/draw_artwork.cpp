@@ -61,12 +61,10 @@ const Artwork kArtwork[] = {
     {"CheckButton/checkbox_hightlight.png",
      [] { return drawCheckBox(CheckLook::Highlight, false); }},
     {"CheckButton/checkbox_pushed.png", [] { return drawCheckBox(CheckLook::Pushed, false); }},
-    {"CheckButton/checkbox_tick_normal.png",
-     [] { return drawCheckBox(CheckLook::Normal, true); }},
+    {"CheckButton/checkbox_tick_normal.png", [] { return drawCheckBox(CheckLook::Normal, true); }},
     {"CheckButton/checkbox_tick_highlight.png",
      [] { return drawCheckBox(CheckLook::Highlight, true); }},
-    {"CheckButton/checkbox_tick_pushed.png",
-     [] { return drawCheckBox(CheckLook::Pushed, true); }},
+    {"CheckButton/checkbox_tick_pushed.png", [] { return drawCheckBox(CheckLook::Pushed, true); }},
 };
 
 } // namespace
