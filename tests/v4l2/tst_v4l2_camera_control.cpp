@@ -290,6 +290,9 @@ private slots:
         QCOMPARE(capture.err(), std::string("MoveUp Start!!!\r\n"));
         QCOMPARE(QString::fromStdString(capture.out()), output);
         QCOMPARE(BackendFixture::controlCalls(sim()), QStringList());
+        // Nothing but the proxy class is ever bound.
+        if (setup < 2)
+            QCOMPARE(rdwrOpens(), 0);
     }
 
     void firstOfTwoCamerasIsUsed()

@@ -47,26 +47,28 @@ long LinuxSystem::videoNodeNumber(const char *name)
 
 int LinuxSystem::readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data)
 {
+    data->clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -errno;
-    data->assign(maxSize, 0);
-    size_t filled = 0;
+    // sysfs files are small: read in pages rather than reserving maxSize.
+    uint8_t page[4096];
     int ret = 0;
-    while (filled < maxSize) {
-        const ssize_t n = ::read(fd, data->data() + filled, maxSize - filled);
+    while (data->size() < maxSize) {
+        const size_t wanted = std::min(sizeof(page), maxSize - data->size());
+        const ssize_t n = ::read(fd, page, wanted);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             ret = -errno;
+            data->clear();
             break;
         }
         if (n == 0)
             break;
-        filled += static_cast<size_t>(n);
+        data->insert(data->end(), page, page + n);
     }
     ::close(fd);
-    data->resize(ret < 0 ? 0 : filled);
     return ret;
 }
 
