@@ -31,6 +31,7 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax)
             *out++ = u'-';
         out = putHex(out, rguid.Data4[i], 2);
     }
+    *out++ = u'}';
     *out++ = 0;
     return kGuidTextLength;
 }
