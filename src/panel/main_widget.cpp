@@ -94,9 +94,8 @@ void Main_Widget::set_background(bool full)
 void Main_Widget::set_camera_icon(bool on)
 {
     m_cameraOn = on;
-    m_ui->btn_camera->set_sprite(on ? QStringLiteral(":/img/camera1.png")
-                                    : QStringLiteral(":/img/camera2.png"),
-                                 1);
+    m_ui->btn_camera->set_sprite(
+        on ? QStringLiteral(":/img/camera1.png") : QStringLiteral(":/img/camera2.png"), 1);
     m_ui->btn_camera->update();
 }
 

@@ -89,8 +89,7 @@ public:
         horizontalLayout = new QHBoxLayout(layoutWidget1);
         horizontalLayout->setObjectName(QString::fromUtf8("horizontalLayout"));
         horizontalLayout->setContentsMargins(0, 0, 0, 0);
-        bottomRowSpacerLeft =
-            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        bottomRowSpacerLeft = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 
         horizontalLayout->addItem(bottomRowSpacerLeft);
 

@@ -21,8 +21,14 @@ QString camctl(int id, int value, const char *flags)
 {
     return QStringLiteral("set camctl %1 value=%2 flags=%3").arg(id).arg(value).arg(flags);
 }
-QString relative(int id, int value) { return camctl(id, value, "0x10"); }
-QString roll(int code) { return camctl(2, code, "0x0"); }
+QString relative(int id, int value)
+{
+    return camctl(id, value, "0x10");
+}
+QString roll(int code)
+{
+    return camctl(2, code, "0x0");
+}
 QString trace(const char *what, const char *text)
 {
     return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), QLatin1String(text));
@@ -106,11 +112,18 @@ void PanelCommandsTest::traceLineForm_data()
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("tail");
 
-    QTest::newRow("click") << "set" << "btn_released" << " button released ---> \"Set\"";
-    QTest::newRow("press") << "tele:dragout" << "test_pressed" << " pressed event ---> \"Tele\"";
-    QTest::newRow("arrow has no text") << "top" << "btn_released" << " button released ---> \"\"";
-    QTest::newRow("focus mode shows its new text") << "amf" << "btn_released"
-                                                  << " button released ---> \"MF\"";
+    QTest::newRow("click") << "set"
+                           << "btn_released"
+                           << " button released ---> \"Set\"";
+    QTest::newRow("press") << "tele:dragout"
+                           << "test_pressed"
+                           << " pressed event ---> \"Tele\"";
+    QTest::newRow("arrow has no text") << "top"
+                                       << "btn_released"
+                                       << " button released ---> \"\"";
+    QTest::newRow("focus mode shows its new text") << "amf"
+                                                   << "btn_released"
+                                                   << " button released ---> \"MF\"";
 }
 
 void PanelCommandsTest::traceLineForm()
@@ -127,8 +140,8 @@ void PanelCommandsTest::traceLineForm()
     QVERIFY2(!last.message.isEmpty(), "no trace line");
     // The debug stream's own form of a date-time, then its automatic blank
     // before the literal, which begins with a blank of its own.
-    static const QRegularExpression form(
-        QStringLiteral("^QDateTime\\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} [^)]*\\) "));
+    static const QRegularExpression form(QStringLiteral(
+        "^QDateTime\\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} [^)]*\\) "));
     QVERIFY2(form.match(last.message).hasMatch(), qPrintable(last.message));
     QVERIFY2(last.message.endsWith(QLatin1Char(' ') + tail), qPrintable(last.message));
     QVERIFY(last.file.endsWith(QLatin1String("/main_widget.cpp")));
@@ -209,9 +222,9 @@ void PanelCommandsTest::longPress()
     f->hold(name.constData(), 120);
 
     // The long-click trace comes before the stop, and clicked() does not come.
-    QCOMPARE(f->events(), QStringList({start, trace("pressed event", text.toLatin1().constData()),
-                                       trace("button long click", text.toLatin1().constData()),
-                                       stop}));
+    QCOMPARE(f->events(),
+             QStringList({start, trace("pressed event", text.toLatin1().constData()),
+                          trace("button long click", text.toLatin1().constData()), stop}));
     QCOMPARE(int(gPresetMode), 2);
 }
 
@@ -223,18 +236,19 @@ void PanelCommandsTest::dragOutSendsNoStop()
 
     // The pan goes on until a stop for the same axis, here from the other button.
     f->click("btn_right");
-    QCOMPARE(f->events(),
-             QStringList({relative(10, -1), trace("pressed event", ""), relative(10, 1),
-                          trace("pressed event", ""), relative(10, 0),
-                          trace("button released", "")}));
+    QCOMPARE(f->events(), QStringList({relative(10, -1), trace("pressed event", ""),
+                                       relative(10, 1), trace("pressed event", ""), relative(10, 0),
+                                       trace("button released", "")}));
 }
 
 void PanelCommandsTest::focusInAutoFocusSendsNothing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
-    QTest::newRow("near") << "btn_near" << "Near";
-    QTest::newRow("far") << "btn_far" << "Far";
+    QTest::newRow("near") << "btn_near"
+                          << "Near";
+    QTest::newRow("far") << "btn_far"
+                         << "Far";
 }
 
 void PanelCommandsTest::focusInAutoFocusSendsNothing()
@@ -300,8 +314,7 @@ void PanelCommandsTest::presets_data()
         << QStringList{"set", "3", "3"} << QStringList{roll(23), roll(103)};
     QTest::newRow("clear") << QStringList{"clear", "1"} << QStringList{roll(61)};
     QTest::newRow("store 7, clear 7, recall 1")
-        << QStringList{"set", "7", "clear", "7", "1"}
-        << QStringList{roll(27), roll(67), roll(101)};
+        << QStringList{"set", "7", "clear", "7", "1"} << QStringList{roll(27), roll(67), roll(101)};
     QTest::newRow("last arming wins: clear, set")
         << QStringList{"clear", "set", "5"} << QStringList{roll(25)};
     QTest::newRow("last arming wins: set, clear")
@@ -336,8 +349,9 @@ void PanelCommandsTest::presetModeAfterEachSlot_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("mode"); // after starting from 1 (armed to store)
 
-    for (const char *b : {"left", "right", "top", "bottom", "camera", "tele", "wide", "1", "2",
-                          "3", "4", "5", "6", "7", "mirror", "flip", "amf", "near", "far", "logo"})
+    for (const char *b :
+         {"left", "right", "top", "bottom", "camera", "tele", "wide", "1",    "2",   "3",
+          "4",    "5",     "6",   "7",      "mirror", "flip", "amf",  "near", "far", "logo"})
         QTest::newRow(b) << QString::fromLatin1(b) << 2;
     QTest::newRow("set") << "set" << 1;
     QTest::newRow("clear") << "clear" << 0;
@@ -389,13 +403,13 @@ void PanelCommandsTest::mirrorFlip_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QList<int>>("codes");
 
-    QTest::newRow("mirror three times") << QStringList{"mirror", "mirror", "mirror"}
-                                        << QList<int>{1, 2, 1};
-    QTest::newRow("mirror, flip, mirror") << QStringList{"mirror", "flip", "mirror"}
-                                          << QList<int>{1, 3, 1};
+    QTest::newRow("mirror three times")
+        << QStringList{"mirror", "mirror", "mirror"} << QList<int>{1, 2, 1};
+    QTest::newRow("mirror, flip, mirror")
+        << QStringList{"mirror", "flip", "mirror"} << QList<int>{1, 3, 1};
     QTest::newRow("flip twice") << QStringList{"flip", "flip"} << QList<int>{3, 4};
-    QTest::newRow("flip, mirror, flip, flip") << QStringList{"flip", "mirror", "flip", "flip"}
-                                              << QList<int>{3, 1, 3, 4};
+    QTest::newRow("flip, mirror, flip, flip")
+        << QStringList{"flip", "mirror", "flip", "flip"} << QList<int>{3, 1, 3, 4};
 }
 
 void PanelCommandsTest::mirrorFlip()
@@ -437,10 +451,8 @@ void PanelCommandsTest::privacy_data()
     QTest::addColumn<QList<int>>("codes");
 
     // The camera keeps what was last written, so each click writes the opposite.
-    QTest::newRow("camera reports 0") << 0 << QStringList{"01", "00", "01"}
-                                      << QList<int>{5, 5, 5};
-    QTest::newRow("camera reports 1") << 1 << QStringList{"00", "01", "00"}
-                                      << QList<int>{6, 6, 6};
+    QTest::newRow("camera reports 0") << 0 << QStringList{"01", "00", "01"} << QList<int>{5, 5, 5};
+    QTest::newRow("camera reports 1") << 1 << QStringList{"00", "01", "00"} << QList<int>{6, 6, 6};
 }
 
 void PanelCommandsTest::privacy()

@@ -53,8 +53,7 @@ void PanelFixture::end()
     ReleaseVideoDevice();
 }
 
-void PanelFixture::handler(QtMsgType type, const QMessageLogContext &context,
-                           const QString &text)
+void PanelFixture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const QString file = QString::fromUtf8(context.file);
     if (gActive && type == QtDebugMsg && file.endsWith(QLatin1String("main_widget.cpp"))) {

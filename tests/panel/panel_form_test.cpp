@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -50,6 +51,8 @@ private slots:
     void backgroundSwitch_data();
     void backgroundSwitch();
     void cameraIcon();
+    void dragByBackground_data();
+    void dragByBackground();
 
 private:
     QWidget *child(const char *name) const;
@@ -142,15 +145,14 @@ void PanelFormTest::widgetTable_data()
     row("btn_amf", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
     row("btn_near", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
     row("btn_far", "layoutWidget1", "Common_Button_2", QRect(), QSize(41, 28), QSize(41, 28));
-    row("btn_setting", "layoutWidget1", "Common_Button_2", QRect(), QSize(58, 28),
-        QSize(58, 28));
+    row("btn_setting", "layoutWidget1", "Common_Button_2", QRect(), QSize(58, 28), QSize(58, 28));
     row("layoutWidget2", "Ui_Main", "QWidget", QRect(0, 327, 321, 107), none, unlimited);
     row("btn_logo", "layoutWidget2", "State_Button", QRect(), QSize(150, 105), unlimited);
     row("layoutWidget3", "Ui_Main", "QWidget", QRect(-1, 188, 321, 122), none, unlimited);
     row("btn_tele", "layoutWidget3", "Common_Button", QRect(), QSize(105, 28), QSize(105, 28));
     row("btn_wide", "layoutWidget3", "Common_Button", QRect(), QSize(105, 28), QSize(105, 28));
-    for (const char *n : {"btn_set", "btn_1", "btn_clear", "btn_2", "btn_3", "btn_4", "btn_5",
-                          "btn_6", "btn_7"})
+    for (const char *n :
+         {"btn_set", "btn_1", "btn_clear", "btn_2", "btn_3", "btn_4", "btn_5", "btn_6", "btn_7"})
         row(n, "layoutWidget3", "Common_Button", QRect(), QSize(66, 28), QSize(66, 28));
     row("layoutWidget4", "Ui_Main", "QWidget", QRect(0, 36, 321, 156), none, unlimited);
     row("widget", "layoutWidget4", "QWidget", QRect(), QSize(150, 150), unlimited);
@@ -161,8 +163,7 @@ void PanelFormTest::widgetTable_data()
     row("btn_top", "widget", "State_Button", QRect(41, 7, 70, 31), none, unlimited);
     row("btn_bottom", "widget", "State_Button", QRect(41, 100, 70, 31), none, unlimited);
     row("btn_min", "Ui_Main", "State_Button", QRect(253, 16, 14, 14), QSize(14, 14), unlimited);
-    row("btn_close", "Ui_Main", "State_Button", QRect(274, 16, 14, 14), QSize(14, 14),
-        unlimited);
+    row("btn_close", "Ui_Main", "State_Button", QRect(274, 16, 14, 14), QSize(14, 14), unlimited);
 }
 
 void PanelFormTest::widgetTable()
@@ -209,17 +210,15 @@ void PanelFormTest::creationOrder()
                 out << o->objectName();
         return out;
     };
-    QCOMPARE(names(m_panel.get()),
-             QStringList({"layoutWidget1", "layoutWidget2", "layoutWidget3", "layoutWidget4",
-                          "btn_min", "btn_close"}));
+    QCOMPARE(names(m_panel.get()), QStringList({"layoutWidget1", "layoutWidget2", "layoutWidget3",
+                                                "layoutWidget4", "btn_min", "btn_close"}));
     QCOMPARE(names(child("widget")), QStringList({"label", "btn_left", "btn_right", "btn_camera",
                                                   "btn_top", "btn_bottom"}));
-    QCOMPARE(names(child("layoutWidget1")),
-             QStringList({"btn_mirror", "btn_flip", "btn_amf", "btn_near", "btn_far",
-                          "btn_setting"}));
+    QCOMPARE(names(child("layoutWidget1")), QStringList({"btn_mirror", "btn_flip", "btn_amf",
+                                                         "btn_near", "btn_far", "btn_setting"}));
     QCOMPARE(names(child("layoutWidget3")),
-             QStringList({"btn_tele", "btn_wide", "btn_set", "btn_1", "btn_clear", "btn_2",
-                          "btn_3", "btn_4", "btn_5", "btn_6", "btn_7"}));
+             QStringList({"btn_tele", "btn_wide", "btn_set", "btn_1", "btn_clear", "btn_2", "btn_3",
+                          "btn_4", "btn_5", "btn_6", "btn_7"}));
 
     // Where layoutWidget4 overlaps the grid (rows 188 to 191) it lies above.
     m_panel->set_background(true);
@@ -238,16 +237,20 @@ void PanelFormTest::containerLayouts_data()
     QTest::addColumn<QSize>("rightSpacer");
     QTest::addColumn<QStringList>("contents");
 
-    QTest::newRow("bottom row") << "layoutWidget1" << "horizontalLayout" << QMargins(0, 0, 0, 0)
-                                << QSize(40, 20) << QSize(40, 20)
+    QTest::newRow("bottom row") << "layoutWidget1"
+                                << "horizontalLayout" << QMargins(0, 0, 0, 0) << QSize(40, 20)
+                                << QSize(40, 20)
                                 << QStringList({"btn_mirror", "btn_flip", "btn_amf", "btn_near",
                                                 "btn_far", "btn_setting"});
-    QTest::newRow("logo row") << "layoutWidget2" << "horizontalLayout_2" << QMargins(0, 0, 0, 0)
-                              << QSize(40, 20) << QSize(40, 20) << QStringList({"btn_logo"});
-    QTest::newRow("grid row") << "layoutWidget3" << "horizontalLayout_3" << QMargins(0, 0, 0, 0)
-                              << QSize(20, 17) << QSize(20, 20) << QStringList({"gridLayout"});
-    QTest::newRow("pad row") << "layoutWidget4" << "horizontalLayout_4" << QMargins(0, 5, 0, 0)
-                             << QSize(28, 17) << QSize(37, 17) << QStringList({"widget"});
+    QTest::newRow("logo row") << "layoutWidget2"
+                              << "horizontalLayout_2" << QMargins(0, 0, 0, 0) << QSize(40, 20)
+                              << QSize(40, 20) << QStringList({"btn_logo"});
+    QTest::newRow("grid row") << "layoutWidget3"
+                              << "horizontalLayout_3" << QMargins(0, 0, 0, 0) << QSize(20, 17)
+                              << QSize(20, 20) << QStringList({"gridLayout"});
+    QTest::newRow("pad row") << "layoutWidget4"
+                             << "horizontalLayout_4" << QMargins(0, 5, 0, 0) << QSize(28, 17)
+                             << QSize(37, 17) << QStringList({"widget"});
 }
 
 void PanelFormTest::containerLayouts()
@@ -353,8 +356,8 @@ void PanelFormTest::styleSheets_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("sheet");
 
-    QTest::newRow("window")
-        << "Ui_Main" << 46 << QStringLiteral("#Ui_Main{\nbackground:url(:/img/bg_all.png);\n}\n");
+    QTest::newRow("window") << "Ui_Main" << 46
+                            << QStringLiteral("#Ui_Main{\nbackground:url(:/img/bg_all.png);\n}\n");
     QTest::newRow("logo")
         << "btn_logo" << 276
         << QStringLiteral("QPushButton { background:transparent; "
@@ -441,14 +444,15 @@ void PanelFormTest::titleAndTabChain()
     // Five characters, stored as UTF-8 in the program.
     const QString title = m_panel->windowTitle();
     QCOMPARE(title.size(), 5);
-    QCOMPARE(title.toUtf8(), QByteArray("\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xba\x91\xe5\x8f\xb0"));
+    QCOMPARE(title.toUtf8(),
+             QByteArray("\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xba\x91\xe5\x8f\xb0"));
 
     // The tab-order calls link each pair of the chain; the toolkit keeps every
     // link but the one from the window's last widget back to the bottom row.
-    const char *chain[] = {"btn_mirror", "btn_flip",  "btn_near",   "btn_far",    "btn_setting",
-                           "btn_logo",   "btn_left",  "btn_right",  "btn_camera", "btn_top",
-                           "btn_bottom", "btn_tele",  "btn_wide",   "btn_set",    "btn_1",
-                           "btn_clear",  "btn_2",     "btn_3",      "btn_4",      "btn_5",
+    const char *chain[] = {"btn_mirror", "btn_flip", "btn_near",  "btn_far",    "btn_setting",
+                           "btn_logo",   "btn_left", "btn_right", "btn_camera", "btn_top",
+                           "btn_bottom", "btn_tele", "btn_wide",  "btn_set",    "btn_1",
+                           "btn_clear",  "btn_2",    "btn_3",     "btn_4",      "btn_5",
                            "btn_6",      "btn_7"};
     for (size_t i = 0; i + 1 < sizeof(chain) / sizeof(chain[0]); ++i)
         QCOMPARE(child(chain[i])->nextInFocusChain()->objectName(),
@@ -459,32 +463,32 @@ void PanelFormTest::titleAndTabChain()
 void PanelFormTest::slotTable()
 {
     const QStringList expected = {
-        "btn_left_clicked",       "btn_right_clicked",      "btn_top_clicked",
-        "btn_bottom_clicked",     "btn_camera_clicked",     "btn_tele_clicked",
-        "btn_wide_clicked",       "btn_set_clicked",        "btn_clear_clicked",
-        "btn_1_clicked",          "btn_2_clicked",          "btn_3_clicked",
-        "btn_4_clicked",          "btn_5_clicked",          "btn_6_clicked",
-        "btn_7_clicked",          "btn_mirror_clicked",     "btn_flip_clicked",
-        "btn_amf_clicked",        "btn_near_clicked",       "btn_far_clicked",
-        "btn_setting_clicked",    "btn_left_long_cliked",   "btn_right_long_clicked",
-        "btn_top_long_clicked",   "btn_bottom_long_clicked", "btn_t_long_cliked",
-        "btn_w_long_cliked",      "btn_n_long_clicked",     "btn_f_long_clicked",
-        "btn_left_pressed",       "btn_right_pressed",      "btn_top_pressed",
-        "btn_bottom_pressed",     "btn_camera_pressed",     "btn_tele_pressed",
-        "btn_wide_pressed",       "btn_set_pressed",        "btn_clear_pressed",
-        "btn_1_pressed",          "btn_2_pressed",          "btn_3_pressed",
-        "btn_4_pressed",          "btn_5_pressed",          "btn_6_pressed",
-        "btn_7_pressed",          "btn_mirror_pressed",     "btn_flip_pressed",
-        "btn_amf_pressed",        "btn_near_pressed",       "btn_far_pressed",
-        "btn_setting_pressed",    "btn_left_holding",       "btn_right_holding",
-        "btn_top_holding",        "btn_bottom_holding",     "btn_camera_holding",
-        "btn_tele_holding",       "btn_wide_holding",       "btn_set_holding",
-        "btn_clear_holding",      "btn_1_holding",          "btn_2_holding",
-        "btn_3_holding",          "btn_4_holding",          "btn_5_holding",
-        "btn_6_holding",          "btn_7_holding",          "btn_mirror_holding",
-        "btn_flip_holding",       "btn_amf_holding",        "btn_near_holding",
-        "btn_far_holding",        "btn_setting_holding",    "btn_close_clicked",
-        "btn_min_clicked",        "btn_logo_clicked",
+        "btn_left_clicked",     "btn_right_clicked",       "btn_top_clicked",
+        "btn_bottom_clicked",   "btn_camera_clicked",      "btn_tele_clicked",
+        "btn_wide_clicked",     "btn_set_clicked",         "btn_clear_clicked",
+        "btn_1_clicked",        "btn_2_clicked",           "btn_3_clicked",
+        "btn_4_clicked",        "btn_5_clicked",           "btn_6_clicked",
+        "btn_7_clicked",        "btn_mirror_clicked",      "btn_flip_clicked",
+        "btn_amf_clicked",      "btn_near_clicked",        "btn_far_clicked",
+        "btn_setting_clicked",  "btn_left_long_cliked",    "btn_right_long_clicked",
+        "btn_top_long_clicked", "btn_bottom_long_clicked", "btn_t_long_cliked",
+        "btn_w_long_cliked",    "btn_n_long_clicked",      "btn_f_long_clicked",
+        "btn_left_pressed",     "btn_right_pressed",       "btn_top_pressed",
+        "btn_bottom_pressed",   "btn_camera_pressed",      "btn_tele_pressed",
+        "btn_wide_pressed",     "btn_set_pressed",         "btn_clear_pressed",
+        "btn_1_pressed",        "btn_2_pressed",           "btn_3_pressed",
+        "btn_4_pressed",        "btn_5_pressed",           "btn_6_pressed",
+        "btn_7_pressed",        "btn_mirror_pressed",      "btn_flip_pressed",
+        "btn_amf_pressed",      "btn_near_pressed",        "btn_far_pressed",
+        "btn_setting_pressed",  "btn_left_holding",        "btn_right_holding",
+        "btn_top_holding",      "btn_bottom_holding",      "btn_camera_holding",
+        "btn_tele_holding",     "btn_wide_holding",        "btn_set_holding",
+        "btn_clear_holding",    "btn_1_holding",           "btn_2_holding",
+        "btn_3_holding",        "btn_4_holding",           "btn_5_holding",
+        "btn_6_holding",        "btn_7_holding",           "btn_mirror_holding",
+        "btn_flip_holding",     "btn_amf_holding",         "btn_near_holding",
+        "btn_far_holding",      "btn_setting_holding",     "btn_close_clicked",
+        "btn_min_clicked",      "btn_logo_clicked",
     };
     QCOMPARE(expected.size(), 77);
 
@@ -511,10 +515,9 @@ void PanelFormTest::backgroundSwitch_data()
     QTest::addColumn<QString>("image");
 
     QTest::newRow("full") << QList<bool>{true} << QSize(321, 522) << ":/img/bg_all.png";
-    QTest::newRow("full then short") << QList<bool>{true, false} << QSize(321, 456)
-                                     << ":/img/bg_top.png";
-    QTest::newRow("full twice") << QList<bool>{true, true} << QSize(321, 522)
-                                << ":/img/bg_all.png";
+    QTest::newRow("full then short")
+        << QList<bool>{true, false} << QSize(321, 456) << ":/img/bg_top.png";
+    QTest::newRow("full twice") << QList<bool>{true, true} << QSize(321, 522) << ":/img/bg_all.png";
     QTest::newRow("short twice") << QList<bool>{false, false} << QSize(321, 456)
                                  << ":/img/bg_top.png";
 }
@@ -545,8 +548,7 @@ void PanelFormTest::backgroundSwitch()
     // Only the window's own painting: its children are left out.
     m_panel->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     painter.end();
-    const QImage expected =
-        QImage(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = QImage(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(expected.size(), size);
     QCOMPARE(drawn, expected);
 }
@@ -571,6 +573,36 @@ void PanelFormTest::cameraIcon()
 
     m_panel->set_camera_icon(true);
     QCOMPARE(camera->grab().toImage(), on);
+}
+
+void PanelFormTest::dragByBackground_data()
+{
+    QTest::addColumn<QPoint>("grip");
+    QTest::newRow("background") << QPoint(100, 10);
+    // Inside the 5-pixel border the window still moves: resizing is off.
+    QTest::newRow("left border") << QPoint(2, 20);
+    QTest::newRow("bottom-right corner") << QPoint(319, 454);
+}
+
+void PanelFormTest::dragByBackground()
+{
+    QFETCH(QPoint, grip);
+    m_panel->move(200, 100);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    const QPoint start = m_panel->pos();
+    QCOMPARE(m_panel->childAt(grip), nullptr);
+
+    QTest::mousePress(m_panel.get(), Qt::LeftButton, Qt::NoModifier, grip);
+    const QPoint to = grip + QPoint(30, 40);
+    QMouseEvent move(QEvent::MouseMove, to, m_panel->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_panel.get(), &move);
+    QTest::mouseRelease(m_panel.get(), Qt::LeftButton, Qt::NoModifier, to);
+
+    QCOMPARE(m_panel->pos(), start + QPoint(30, 40));
+    QCOMPARE(m_panel->size(), QSize(321, 456));
+    QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(PanelFormTest)

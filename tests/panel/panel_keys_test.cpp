@@ -19,7 +19,10 @@ QString relative(int id, int value)
 {
     return QStringLiteral("set camctl %1 value=%2 flags=0x10").arg(id).arg(value);
 }
-QString roll(int code) { return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code); }
+QString roll(int code)
+{
+    return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code);
+}
 QString trace(const char *what, const QString &text)
 {
     return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), text);
@@ -99,8 +102,7 @@ void PanelKeysTest::keyHoldsItsButton_data()
     QTest::newRow("Up") << int(Qt::Key_Up) << 0 << relative(11, 1) << relative(11, 0) << "";
     QTest::newRow("Down") << int(Qt::Key_Down) << 0 << relative(11, -1) << relative(11, 0) << "";
     QTest::newRow("Left") << int(Qt::Key_Left) << 0 << relative(10, -1) << relative(10, 0) << "";
-    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << relative(10, 1) << relative(10, 0)
-                           << "";
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << relative(10, 1) << relative(10, 0) << "";
 }
 
 void PanelKeysTest::keyHoldsItsButton()
@@ -147,8 +149,8 @@ void PanelKeysTest::focusKeysWithBottomRowHidden()
     send(QEvent::KeyRelease, Qt::Key_N);
     send(QEvent::KeyPress, Qt::Key_F);
     send(QEvent::KeyRelease, Qt::Key_F);
-    QCOMPARE(f->fake().requests(), QStringList({relative(16, 1), relative(16, 0),
-                                                relative(16, -1), relative(16, 0)}));
+    QCOMPARE(f->fake().requests(),
+             QStringList({relative(16, 1), relative(16, 0), relative(16, -1), relative(16, 0)}));
 }
 
 void PanelKeysTest::digitKeys_data()
@@ -194,8 +196,8 @@ void PanelKeysTest::digitHeldLongStillClicks()
     send(QEvent::KeyPress, Qt::Key_3);
     QTest::qWait(150);
     send(QEvent::KeyRelease, Qt::Key_3);
-    QCOMPARE(f->events(), QStringList({trace("pressed event", "3"), roll(103),
-                                       trace("button released", "3")}));
+    QCOMPARE(f->events(),
+             QStringList({trace("pressed event", "3"), roll(103), trace("button released", "3")}));
 }
 
 void PanelKeysTest::autoRepeatIgnored()
@@ -207,8 +209,8 @@ void PanelKeysTest::autoRepeatIgnored()
     }
     QCOMPARE(f->fake().requests(), QStringList({relative(11, 1)}));
     QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up));
-    QCOMPARE(f->events(), QStringList({relative(11, 1), trace("pressed event", ""),
-                                       relative(11, 0), trace("button released", "")}));
+    QCOMPARE(f->events(), QStringList({relative(11, 1), trace("pressed event", ""), relative(11, 0),
+                                       trace("button released", "")}));
 }
 
 void PanelKeysTest::twoKeysAtOnce()
@@ -216,14 +218,13 @@ void PanelKeysTest::twoKeysAtOnce()
     send(QEvent::KeyPress, Qt::Key_T);
     send(QEvent::KeyPress, Qt::Key_Left);
     send(QEvent::KeyRelease, Qt::Key_T);
-    QCOMPARE(f->fake().requests(), QStringList({relative(13, 1), relative(10, -1),
-                                                relative(13, 0)}));
+    QCOMPARE(f->fake().requests(),
+             QStringList({relative(13, 1), relative(10, -1), relative(13, 0)}));
     send(QEvent::KeyRelease, Qt::Key_Left);
-    QCOMPARE(f->events(),
-             QStringList({relative(13, 1), trace("pressed event", "Tele"), relative(10, -1),
-                          trace("pressed event", ""), relative(13, 0),
-                          trace("button released", "Tele"), relative(10, 0),
-                          trace("button released", "")}));
+    QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
+                                       relative(10, -1), trace("pressed event", ""),
+                                       relative(13, 0), trace("button released", "Tele"),
+                                       relative(10, 0), trace("button released", "")}));
 }
 
 void PanelKeysTest::releaseWithoutPress()
