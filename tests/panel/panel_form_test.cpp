@@ -6,6 +6,7 @@
 
 #include "common_button.h"
 #include "state_button.h"
+#include "ui_main.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -30,6 +31,7 @@ private slots:
     void init();
     void cleanup();
 
+    void formOnItsOwn();
     void windowAfterStart();
     void everyButtonRefusesFocus();
     void focusStaysOnWindowAfterClick();
@@ -76,6 +78,34 @@ void PanelFormTest::init()
 void PanelFormTest::cleanup()
 {
     m_panel.reset();
+}
+
+void PanelFormTest::formOnItsOwn()
+{
+    // A plain record of pointers: nothing else in it, and it owns nothing.
+    static_assert(sizeof(Ui_Main) == 44 * sizeof(void *), "44 pointers");
+
+    QWidget window;
+    auto ui = std::make_unique<Ui_Main>();
+    QCOMPARE(ui->btn_close, nullptr);
+    ui->setupUi(&window);
+    QCOMPARE(window.objectName(), QStringLiteral("Ui_Main"));
+    QCOMPARE(window.size(), QSize(322, 522));
+    QCOMPARE(ui->btn_logo, window.findChild<State_Button *>(QStringLiteral("btn_logo")));
+    QCOMPARE(ui->gridLayout, window.findChild<QGridLayout *>(QStringLiteral("gridLayout")));
+    QCOMPARE(ui->label->parentWidget(), ui->widget);
+    QCOMPARE(ui->bottomRowSpacerLeft, ui->horizontalLayout->itemAt(0)->spacerItem());
+    QCOMPARE(ui->padSpacerRight, ui->horizontalLayout_4->itemAt(2)->spacerItem());
+    const int widgets = window.findChildren<QWidget *>().size();
+    ui.reset();
+    QCOMPARE(window.findChildren<QWidget *>().size(), widgets);
+
+    // A window that has a name already keeps it.
+    QWidget named;
+    named.setObjectName(QStringLiteral("panel"));
+    Ui_Main other{};
+    other.setupUi(&named);
+    QCOMPARE(named.objectName(), QStringLiteral("panel"));
 }
 
 void PanelFormTest::windowAfterStart()
