@@ -134,20 +134,34 @@ namespace {
 QString controlName(uint32_t id)
 {
     switch (id) {
-    case V4L2_CID_PAN_SPEED: return "pan_speed";
-    case V4L2_CID_TILT_SPEED: return "tilt_speed";
-    case V4L2_CID_ZOOM_CONTINUOUS: return "zoom_continuous";
-    case V4L2_CID_FOCUS_RELATIVE: return "focus_relative";
-    case V4L2_CID_ZOOM_ABSOLUTE: return "zoom_absolute";
-    case V4L2_CID_BRIGHTNESS: return "brightness";
-    case V4L2_CID_CONTRAST: return "contrast";
-    case V4L2_CID_SATURATION: return "saturation";
-    case V4L2_CID_SHARPNESS: return "sharpness";
-    case V4L2_CID_GAMMA: return "gamma";
-    case V4L2_CID_AUTO_WHITE_BALANCE: return "auto_white_balance";
-    case V4L2_CID_WHITE_BALANCE_TEMPERATURE: return "white_balance_temperature";
-    case V4L2_CID_POWER_LINE_FREQUENCY: return "power_line_frequency";
-    default: return QString::number(id, 16);
+    case V4L2_CID_PAN_SPEED:
+        return "pan_speed";
+    case V4L2_CID_TILT_SPEED:
+        return "tilt_speed";
+    case V4L2_CID_ZOOM_CONTINUOUS:
+        return "zoom_continuous";
+    case V4L2_CID_FOCUS_RELATIVE:
+        return "focus_relative";
+    case V4L2_CID_ZOOM_ABSOLUTE:
+        return "zoom_absolute";
+    case V4L2_CID_BRIGHTNESS:
+        return "brightness";
+    case V4L2_CID_CONTRAST:
+        return "contrast";
+    case V4L2_CID_SATURATION:
+        return "saturation";
+    case V4L2_CID_SHARPNESS:
+        return "sharpness";
+    case V4L2_CID_GAMMA:
+        return "gamma";
+    case V4L2_CID_AUTO_WHITE_BALANCE:
+        return "auto_white_balance";
+    case V4L2_CID_WHITE_BALANCE_TEMPERATURE:
+        return "white_balance_temperature";
+    case V4L2_CID_POWER_LINE_FREQUENCY:
+        return "power_line_frequency";
+    default:
+        return QString::number(id, 16);
     }
 }
 

@@ -14,8 +14,8 @@
 #include <memory>
 
 // The extension unit the camera control code talks to.
-constexpr GUID kVendorUnitSet = {0xA917C75D, 0x4119, 0x11DA,
-                                 {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
+constexpr GUID kVendorUnitSet = {
+    0xA917C75D, 0x4119, 0x11DA, {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
 extern const UvcGuid kVendorUnitGuid;
 extern const UvcGuid kOtherUnitGuid;
 

@@ -2,8 +2,7 @@
 #define COM_REF_H
 
 // Holds one reference for a test and gives it back at the end of the scope.
-template <class T>
-class ComRef
+template <class T> class ComRef
 {
 public:
     ComRef() = default;

@@ -76,8 +76,8 @@ SimulatedNode &SimulatedSystem::addUvcCamera(unsigned index, const std::string &
         {V4L2_CID_WHITE_BALANCE_TEMPERATURE, {4600, 2800, 6500}},
         {V4L2_CID_POWER_LINE_FREQUENCY, {1, 0, 2}},
     };
-    SimulatedNode &metadata = addNode(index + 1, V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING,
-                                      card, "uvcvideo");
+    SimulatedNode &metadata =
+        addNode(index + 1, V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING, card, "uvcvideo");
     metadata.descriptors = descriptors;
     return capture;
 }
@@ -95,7 +95,8 @@ void SimulatedSystem::unplug(unsigned index)
         return;
     capture->unplugged = true;
     SimulatedNode *metadata = node(index + 1);
-    if (metadata && (metadata->deviceCaps & V4L2_CAP_META_CAPTURE) && metadata->card == capture->card)
+    if (metadata && (metadata->deviceCaps & V4L2_CAP_META_CAPTURE) &&
+        metadata->card == capture->card)
         metadata->unplugged = true;
 }
 

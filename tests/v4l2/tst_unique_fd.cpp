@@ -80,8 +80,12 @@ private slots:
 
     void emptyOwnerClosesNothing()
     {
-        { UniqueFd fd; }
-        { UniqueFd failed(*m_sim, -ENOENT); }
+        {
+            UniqueFd fd;
+        }
+        {
+            UniqueFd failed(*m_sim, -ENOENT);
+        }
         QCOMPARE(m_sim->closes() + m_sim->badCloses(), 0);
     }
 };

@@ -25,12 +25,24 @@ QString describe(const UvcTopology &topology)
     for (const UvcNode &node : topology.nodes()) {
         QString kind;
         switch (node.subtype) {
-        case UVC_VC_INPUT_TERMINAL: kind = "IT"; break;
-        case UVC_VC_OUTPUT_TERMINAL: kind = "OT"; break;
-        case UVC_VC_SELECTOR_UNIT: kind = "SU"; break;
-        case UVC_VC_PROCESSING_UNIT: kind = "PU"; break;
-        case UVC_VC_EXTENSION_UNIT: kind = "XU"; break;
-        default: kind = "?"; break;
+        case UVC_VC_INPUT_TERMINAL:
+            kind = "IT";
+            break;
+        case UVC_VC_OUTPUT_TERMINAL:
+            kind = "OT";
+            break;
+        case UVC_VC_SELECTOR_UNIT:
+            kind = "SU";
+            break;
+        case UVC_VC_PROCESSING_UNIT:
+            kind = "PU";
+            break;
+        case UVC_VC_EXTENSION_UNIT:
+            kind = "XU";
+            break;
+        default:
+            kind = "?";
+            break;
         }
         QString part = kind + QString::number(node.id);
         if (node.isExtensionUnit())
@@ -75,14 +87,13 @@ private slots:
         QTest::newRow("two extension units")
             << bytes(UvcDescriptorBuilder::camera({kOtherUnit, kVendorUnit}))
             << "IT1 PU2 XU3" + kOtherHex + " XU4" + kVendorHex + " OT5";
-        QTest::newRow("selector unit")
-            << bytes(UvcDescriptorBuilder()
-                         .inputTerminal(1)
-                         .inputTerminal(2)
-                         .selectorUnit(3, {1, 2})
-                         .outputTerminal(4, 3)
-                         .build())
-            << "IT1 IT2 SU3 OT4";
+        QTest::newRow("selector unit") << bytes(UvcDescriptorBuilder()
+                                                    .inputTerminal(1)
+                                                    .inputTerminal(2)
+                                                    .selectorUnit(3, {1, 2})
+                                                    .outputTerminal(4, 3)
+                                                    .build())
+                                       << "IT1 IT2 SU3 OT4";
         QTest::newRow("empty file") << QByteArray() << "";
         QTest::newRow("device descriptor only") << one.left(18) << "";
 
@@ -90,7 +101,8 @@ private slots:
         QByteArray shortTotal = one;
         shortTotal[18 + 2] = 9;
         shortTotal[18 + 3] = 0;
-        QTest::newRow("wTotalLength not trusted") << shortTotal << "IT1 PU2 XU3" + kVendorHex + " OT4";
+        QTest::newRow("wTotalLength not trusted")
+            << shortTotal << "IT1 PU2 XU3" + kVendorHex + " OT4";
 
         QTest::newRow("second configuration ignored")
             << one + bytes(UvcDescriptorBuilder::camera({})).mid(18)
@@ -125,9 +137,12 @@ private slots:
         controls[xu + 23] = 5; // bControlSize 5 leaves no room for iExtension
         QTest::newRow("extension unit controls past its end") << controls << "IT1 PU2";
 
-        QTest::newRow("one-byte class descriptor")
-            << bytes(UvcDescriptorBuilder().inputTerminal(1).raw({2, 0x24}).outputTerminal(2, 1).build())
-            << "IT1";
+        QTest::newRow("one-byte class descriptor") << bytes(UvcDescriptorBuilder()
+                                                                .inputTerminal(1)
+                                                                .raw({2, 0x24})
+                                                                .outputTerminal(2, 1)
+                                                                .build())
+                                                   << "IT1";
     }
 
     void parse()
@@ -140,8 +155,7 @@ private slots:
     // Cutting the file at any byte keeps a prefix of the whole topology.
     void everyTruncationIsAPrefix()
     {
-        const QByteArray full =
-            bytes(UvcDescriptorBuilder::camera({kOtherUnit, kVendorUnit}));
+        const QByteArray full = bytes(UvcDescriptorBuilder::camera({kOtherUnit, kVendorUnit}));
         const QString whole = describe(::parse(full));
         for (int size = 0; size <= full.size(); ++size) {
             // A heap copy of exactly `size` bytes, so ASan sees any overread.

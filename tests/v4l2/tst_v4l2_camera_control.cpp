@@ -79,58 +79,61 @@ private slots:
         QTest::addColumn<QStringList>("calls");
 
         const QString failed = "Set Extension Property failed !\n";
-        QTest::newRow("MoveUpStart") << Operation(MoveUpStart) << 1 << "MoveUp Start!!!\r\n" << ""
-                                     << QStringList{"S tilt_speed=1"};
-        QTest::newRow("MoveUpStop") << Operation(MoveUpStop) << 1 << "MoveUp Stop!!!\r\n" << ""
-                                    << QStringList{"S tilt_speed=0"};
+        QTest::newRow("MoveUpStart") << Operation(MoveUpStart) << 1 << "MoveUp Start!!!\r\n"
+                                     << "" << QStringList{"S tilt_speed=1"};
+        QTest::newRow("MoveUpStop") << Operation(MoveUpStop) << 1 << "MoveUp Stop!!!\r\n"
+                                    << "" << QStringList{"S tilt_speed=0"};
         QTest::newRow("MoveDownStart") << Operation(MoveDownStart) << 1 << "MoveeDown Start!!!\r\n"
                                        << "" << QStringList{"S tilt_speed=-1"};
         QTest::newRow("MoveLeftStart") << Operation(MoveLeftStart) << 1 << "MoveLeft Start!!!\r\n"
                                        << "" << QStringList{"S pan_speed=-1"};
-        QTest::newRow("MoveRightStart") << Operation(MoveRightStart) << 1
-                                        << "MoveRight Start!!!\r\n" << ""
-                                        << QStringList{"S pan_speed=1"};
+        QTest::newRow("MoveRightStart")
+            << Operation(MoveRightStart) << 1 << "MoveRight Start!!!\r\n"
+            << "" << QStringList{"S pan_speed=1"};
         QTest::newRow("MoveRightStop") << Operation(MoveRightStop) << 1 << "MoveRight Stop!!!\r\n"
                                        << "" << QStringList{"S pan_speed=0"};
-        QTest::newRow("ZoomTeleStart") << Operation(ZoomTeleStart) << 1 << "*" << ""
-                                       << QStringList{"S zoom_continuous=1"};
-        QTest::newRow("ZoomWideStart") << Operation(ZoomWideStart) << 1 << "*" << ""
-                                       << QStringList{"S zoom_continuous=-1"};
-        QTest::newRow("ZoomStop") << Operation(ZoomStop) << 1 << "*" << ""
-                                  << QStringList{"S zoom_continuous=0"};
-        QTest::newRow("SetZoomAbsolute") << Operation([] { return SetZoomAbsolute(300); }) << 1
-                                         << "" << "" << QStringList{"S zoom_absolute=300"};
+        QTest::newRow("ZoomTeleStart") << Operation(ZoomTeleStart) << 1 << "*"
+                                       << "" << QStringList{"S zoom_continuous=1"};
+        QTest::newRow("ZoomWideStart") << Operation(ZoomWideStart) << 1 << "*"
+                                       << "" << QStringList{"S zoom_continuous=-1"};
+        QTest::newRow("ZoomStop") << Operation(ZoomStop) << 1 << "*"
+                                  << "" << QStringList{"S zoom_continuous=0"};
+        QTest::newRow("SetZoomAbsolute")
+            << Operation([] { return SetZoomAbsolute(300); }) << 1 << ""
+            << "" << QStringList{"S zoom_absolute=300"};
         // The kernel's UVC driver has no relative focus and no roll.
-        QTest::newRow("FocusNearStart") << Operation(FocusNearStart) << 0 << "*" << failed
-                                        << QStringList{"S focus_relative=1"};
-        QTest::newRow("ClearPreset") << Operation([] { return ClearPreset(1); }) << 0
-                                     << "ClearPreset!!!\r\n" << failed << QStringList();
-        QTest::newRow("SendRollCommand") << Operation([] { return SendRollCommand(1); }) << 0 << ""
-                                         << failed << QStringList();
-        QTest::newRow("SetBrightness") << Operation([] { return SetBrightness(-20); }) << 1
-                                       << "SetBrightness!!!\r\n" << ""
-                                       << QStringList{"S brightness=-20"};
-        QTest::newRow("SetContrast refused") << Operation([] { return SetContrast(500); }) << 0
-                                             << "SetContrast!!!\r\n" << "SetContrast failed!\n"
-                                             << QStringList{"S contrast=500"};
-        QTest::newRow("SetSaturation") << Operation([] { return SetSaturation(50); }) << 1
-                                       << "SetSaturation!!!\r\n" << ""
-                                       << QStringList{"S saturation=50"};
-        QTest::newRow("SetSharpness") << Operation([] { return SetSharpness(3); }) << 1
-                                      << "SetSharpness!!!\r\n" << ""
-                                      << QStringList{"S sharpness=3"};
+        QTest::newRow("FocusNearStart")
+            << Operation(FocusNearStart) << 0 << "*" << failed << QStringList{"S focus_relative=1"};
+        QTest::newRow("ClearPreset")
+            << Operation([] { return ClearPreset(1); }) << 0 << "ClearPreset!!!\r\n"
+            << failed << QStringList();
+        QTest::newRow("SendRollCommand")
+            << Operation([] { return SendRollCommand(1); }) << 0 << "" << failed << QStringList();
+        QTest::newRow("SetBrightness")
+            << Operation([] { return SetBrightness(-20); }) << 1 << "SetBrightness!!!\r\n"
+            << "" << QStringList{"S brightness=-20"};
+        QTest::newRow("SetContrast refused")
+            << Operation([] { return SetContrast(500); }) << 0 << "SetContrast!!!\r\n"
+            << "SetContrast failed!\n"
+            << QStringList{"S contrast=500"};
+        QTest::newRow("SetSaturation")
+            << Operation([] { return SetSaturation(50); }) << 1 << "SetSaturation!!!\r\n"
+            << "" << QStringList{"S saturation=50"};
+        QTest::newRow("SetSharpness")
+            << Operation([] { return SetSharpness(3); }) << 1 << "SetSharpness!!!\r\n"
+            << "" << QStringList{"S sharpness=3"};
         QTest::newRow("SetGamma") << Operation([] { return SetGamma(120); }) << 1
-                                  << "SetGamma!!!\r\n" << "" << QStringList{"S gamma=120"};
-        QTest::newRow("SetWhiteBalance") << Operation([] { return SetWhiteBalance(5000); }) << 1
-                                         << "SetWhiteBalance!!!\r\n" << ""
-                                         << QStringList{"S auto_white_balance=0",
-                                                        "S white_balance_temperature=5000"};
+                                  << "SetGamma!!!\r\n"
+                                  << "" << QStringList{"S gamma=120"};
+        QTest::newRow("SetWhiteBalance")
+            << Operation([] { return SetWhiteBalance(5000); }) << 1 << "SetWhiteBalance!!!\r\n"
+            << "" << QStringList{"S auto_white_balance=0", "S white_balance_temperature=5000"};
         QTest::newRow("SetAutoWhiteBalance")
-            << Operation([] { return SetAutoWhiteBalance(5000); }) << 1
-            << "SetWhiteBalance!!!\r\n" << "" << QStringList{"S auto_white_balance=1"};
-        QTest::newRow("SetPowerline") << Operation([] { return SetPowerline(2); }) << 1
-                                      << "SetPowerline!!!\r\n" << ""
-                                      << QStringList{"S power_line_frequency=2"};
+            << Operation([] { return SetAutoWhiteBalance(5000); }) << 1 << "SetWhiteBalance!!!\r\n"
+            << "" << QStringList{"S auto_white_balance=1"};
+        QTest::newRow("SetPowerline")
+            << Operation([] { return SetPowerline(2); }) << 1 << "SetPowerline!!!\r\n"
+            << "" << QStringList{"S power_line_frequency=2"};
     }
 
     void cameraOperations()
@@ -162,15 +165,15 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("output");
 
-        QTest::newRow("GetBrightness") << Getter(GetBrightness) << uint32_t(V4L2_CID_BRIGHTNESS)
-                                       << true << "";
-        QTest::newRow("GetWhiteBalance") << Getter(GetWhiteBalance)
-                                         << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << true
-                                         << "";
-        QTest::newRow("GetPowerline") << Getter(GetPowerline)
-                                      << uint32_t(V4L2_CID_POWER_LINE_FREQUENCY) << true << "";
-        QTest::newRow("GetGamma without gamma") << Getter(GetGamma) << uint32_t(V4L2_CID_GAMMA)
-                                                << false << "GetGamma failed !\n";
+        QTest::newRow("GetBrightness")
+            << Getter(GetBrightness) << uint32_t(V4L2_CID_BRIGHTNESS) << true << "";
+        QTest::newRow("GetWhiteBalance")
+            << Getter(GetWhiteBalance) << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << true
+            << "";
+        QTest::newRow("GetPowerline")
+            << Getter(GetPowerline) << uint32_t(V4L2_CID_POWER_LINE_FREQUENCY) << true << "";
+        QTest::newRow("GetGamma without gamma")
+            << Getter(GetGamma) << uint32_t(V4L2_CID_GAMMA) << false << "GetGamma failed !\n";
     }
 
     void getters()

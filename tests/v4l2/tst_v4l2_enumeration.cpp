@@ -17,7 +17,10 @@ const uint32_t kCapture = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
 
 using Setup = void (*)(SimulatedSystem &);
 
-std::vector<uint8_t> camera() { return UvcDescriptorBuilder::camera({kVendorUnitGuid}); }
+std::vector<uint8_t> camera()
+{
+    return UvcDescriptorBuilder::camera({kVendorUnitGuid});
+}
 
 } // namespace
 
@@ -34,9 +37,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("no camera") << Setup([](SimulatedSystem &) {}) << QStringList();
-        QTest::newRow("one camera") << Setup([](SimulatedSystem &s) {
-            s.addUvcCamera(0, "PTZ Camera", camera());
-        }) << QStringList{kProxy + "|PTZ Camera|/dev/video0"};
+        QTest::newRow("one camera")
+            << Setup([](SimulatedSystem &s) { s.addUvcCamera(0, "PTZ Camera", camera()); })
+            << QStringList{kProxy + "|PTZ Camera|/dev/video0"};
         QTest::newRow("two cameras in ascending order") << Setup([](SimulatedSystem &s) {
             s.addUvcCamera(12, "Second", camera());
             s.addUvcCamera(2, "First", camera());
@@ -56,12 +59,12 @@ private slots:
         QTest::newRow("card cut inside a character") << Setup([](SimulatedSystem &s) {
             s.addUvcCamera(0, std::string(29, 'x') + "\xc3\xa9\xc3", camera());
         }) << QStringList{kProxy + "|" + QString(29, 'x') + QChar(0xe9) + "|/dev/video0"};
-        QTest::newRow("card not in UTF-8") << Setup([](SimulatedSystem &s) {
-            s.addUvcCamera(0, "Cam\xe9ra HD", camera());
-        }) << QStringList{kProxy + "|Cam?ra HD|/dev/video0"};
-        QTest::newRow("card filling all 32 bytes") << Setup([](SimulatedSystem &s) {
-            s.addUvcCamera(0, std::string(32, 'y'), camera());
-        }) << QStringList{kProxy + "|" + QString(32, 'y') + "|/dev/video0"};
+        QTest::newRow("card not in UTF-8")
+            << Setup([](SimulatedSystem &s) { s.addUvcCamera(0, "Cam\xe9ra HD", camera()); })
+            << QStringList{kProxy + "|Cam?ra HD|/dev/video0"};
+        QTest::newRow("card filling all 32 bytes")
+            << Setup([](SimulatedSystem &s) { s.addUvcCamera(0, std::string(32, 'y'), camera()); })
+            << QStringList{kProxy + "|" + QString(32, 'y') + "|/dev/video0"};
     }
 
     void listsCaptureNodes()
@@ -137,8 +140,7 @@ private slots:
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
 
         IKsControl *control = nullptr;
-        QCOMPARE(filter->QueryInterface(IID_IKsControl, reinterpret_cast<void **>(&control)),
-                 S_OK);
+        QCOMPARE(filter->QueryInterface(IID_IKsControl, reinterpret_cast<void **>(&control)), S_OK);
         filter->Release();
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
         control->Release();
@@ -159,8 +161,8 @@ private slots:
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
         ComRef<ICreateDevEnum> devEnum;
-        CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
-                         IID_ICreateDevEnum, devEnum.putVoid());
+        CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
+                         devEnum.putVoid());
         ComRef<IEnumMoniker> enumerator;
         devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0);
         ComRef<IMoniker> moniker;

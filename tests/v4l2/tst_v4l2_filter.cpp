@@ -82,8 +82,10 @@ private slots:
         auto bytes = [](const std::vector<uint8_t> &d) {
             return QByteArray(reinterpret_cast<const char *>(d.data()), int(d.size()));
         };
-        const QByteArray two = bytes(UvcDescriptorBuilder::camera({kOtherUnitGuid, kVendorUnitGuid}));
-        QTest::newRow("no extension unit") << bytes(UvcDescriptorBuilder::camera({})) << true << "S S S";
+        const QByteArray two =
+            bytes(UvcDescriptorBuilder::camera({kOtherUnitGuid, kVendorUnitGuid}));
+        QTest::newRow("no extension unit")
+            << bytes(UvcDescriptorBuilder::camera({})) << true << "S S S";
         QTest::newRow("one extension unit")
             << bytes(UvcDescriptorBuilder::camera({kVendorUnitGuid})) << true << "S S D S";
         QTest::newRow("two extension units") << two << true << "S S D D S";
@@ -131,8 +133,8 @@ private slots:
         QTest::newRow("probe") << 4 << 0 << kMoreData << ULONG(4) << QStringList{"GET_LEN 3/22 2"};
         QTest::newRow("probe of a 5-byte control")
             << 5 << 0 << kMoreData << ULONG(5) << QStringList{"GET_LEN 3/22 2"};
-        QTest::newRow("exact buffer") << 4 << 4 << S_OK << ULONG(4)
-                                      << QStringList{"GET_LEN 3/22 2", "GET_CUR 3/22 4"};
+        QTest::newRow("exact buffer")
+            << 4 << 4 << S_OK << ULONG(4) << QStringList{"GET_LEN 3/22 2", "GET_CUR 3/22 4"};
         QTest::newRow("buffer larger than the control")
             << 1 << 4 << S_OK << ULONG(1) << QStringList{"GET_LEN 3/22 2", "GET_CUR 3/22 1"};
         QTest::newRow("buffer smaller than the control")
@@ -185,7 +187,8 @@ private slots:
             m_control->KsProperty(&request.Property, sizeof(request), payload, 4, &count);
         QCOMPARE(SUCCEEDED(hr), succeeds);
         QCOMPARE(BackendFixture::unitQueries(sim()), QStringList{"SET_CUR 3/22 02 00 00 00"});
-        const uint8_t stored = sim().node(0)->unitControls[std::make_pair(uint8_t(3), uint8_t(22))][0];
+        const uint8_t stored =
+            sim().node(0)->unitControls[std::make_pair(uint8_t(3), uint8_t(22))][0];
         QCOMPARE(stored, uint8_t(succeeds ? 2 : 1));
         QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).back().result, succeeds ? 0 : -ENOBUFS);
     }
@@ -208,7 +211,8 @@ private slots:
             << ULONG(2) << ULONG(0x116) << kGet << false << ULONG(32);
         QTest::newRow("no topology flag")
             << ULONG(2) << ULONG(22) << KSPROPERTY_TYPE_GET << false << ULONG(32);
-        QTest::newRow("get and set") << ULONG(2) << ULONG(22) << (kGet | kSet) << false << ULONG(32);
+        QTest::newRow("get and set")
+            << ULONG(2) << ULONG(22) << (kGet | kSet) << false << ULONG(32);
         QTest::newRow("short request") << ULONG(2) << ULONG(22) << kGet << false << ULONG(24);
     }
 
@@ -221,9 +225,8 @@ private slots:
         QFETCH(ULONG, length);
         vendorCamera();
 
-        KSP_NODE request =
-            nodeRequest(otherSet ? PROPSETID_VIDCAP_CAMERACONTROL : kVendorUnitSet, selector,
-                        flags, node);
+        KSP_NODE request = nodeRequest(otherSet ? PROPSETID_VIDCAP_CAMERACONTROL : kVendorUnitSet,
+                                       selector, flags, node);
         ULONG count = 0;
         QVERIFY(FAILED(m_control->KsProperty(&request.Property, length, nullptr, 0, &count)));
         QCOMPARE(BackendFixture::unitQueries(sim()), QStringList());
@@ -234,12 +237,12 @@ private slots:
         vendorCamera();
         KSP_NODE request = nodeRequest(kVendorUnitSet, 7, kGet, 2);
         ULONG count = 0;
-        QVERIFY(FAILED(m_control->KsProperty(&request.Property, sizeof(request), nullptr, 0,
-                                             &count)));
+        QVERIFY(
+            FAILED(m_control->KsProperty(&request.Property, sizeof(request), nullptr, 0, &count)));
         sim().unplug(0);
         request.Property.Id = 22;
-        QVERIFY(FAILED(m_control->KsProperty(&request.Property, sizeof(request), nullptr, 0,
-                                             &count)));
+        QVERIFY(
+            FAILED(m_control->KsProperty(&request.Property, sizeof(request), nullptr, 0, &count)));
         QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).back().result, -ENODEV);
     }
 
@@ -256,10 +259,12 @@ private slots:
         QCOMPARE(m_control->KsProperty(&request.Property, sizeof(request), value, 4, &count), S_OK);
         QCOMPARE(count, ULONG(1));
         QCOMPARE(value[0], uint8_t(0x7f));
-        QCOMPARE(BackendFixture::unitQueries(sim()), (QStringList{"GET_LEN 4/19 2", "GET_CUR 4/19 1"}));
+        QCOMPARE(BackendFixture::unitQueries(sim()),
+                 (QStringList{"GET_LEN 4/19 2", "GET_CUR 4/19 1"}));
         // Node 2 is the other vendor's unit: the set does not match.
         request.NodeId = 2;
-        QVERIFY(FAILED(m_control->KsProperty(&request.Property, sizeof(request), value, 4, &count)));
+        QVERIFY(
+            FAILED(m_control->KsProperty(&request.Property, sizeof(request), value, 4, &count)));
     }
 
     void setProperty_data()
@@ -274,51 +279,51 @@ private slots:
         const ULONG rel = KSPROPERTY_CAMERACONTROL_FLAGS_RELATIVE;
         const ULONG manual = KSPROPERTY_VIDEOPROCAMP_FLAGS_MANUAL;
         const ULONG autom = KSPROPERTY_VIDEOPROCAMP_FLAGS_AUTO;
-        QTest::newRow("pan right") << true << ULONG(10) << rel << 1 << true
-                                   << QStringList{"S pan_speed=1"};
+        QTest::newRow("pan right")
+            << true << ULONG(10) << rel << 1 << true << QStringList{"S pan_speed=1"};
         QTest::newRow("pan left") << true << ULONG(10) << rel << -1 << true
                                   << QStringList{"S pan_speed=-1"};
         QTest::newRow("tilt up") << true << ULONG(11) << rel << 1 << true
                                  << QStringList{"S tilt_speed=1"};
-        QTest::newRow("tilt stop") << true << ULONG(11) << rel << 0 << true
-                                   << QStringList{"S tilt_speed=0"};
-        QTest::newRow("zoom wide") << true << ULONG(13) << rel << -1 << true
-                                   << QStringList{"S zoom_continuous=-1"};
-        QTest::newRow("focus relative, not offered") << true << ULONG(16) << rel << 1 << false
-                                                     << QStringList{"S focus_relative=1"};
-        QTest::newRow("zoom absolute") << true << ULONG(3) << ULONG(0) << 300 << true
-                                       << QStringList{"S zoom_absolute=300"};
+        QTest::newRow("tilt stop")
+            << true << ULONG(11) << rel << 0 << true << QStringList{"S tilt_speed=0"};
+        QTest::newRow("zoom wide")
+            << true << ULONG(13) << rel << -1 << true << QStringList{"S zoom_continuous=-1"};
+        QTest::newRow("focus relative, not offered")
+            << true << ULONG(16) << rel << 1 << false << QStringList{"S focus_relative=1"};
+        QTest::newRow("zoom absolute")
+            << true << ULONG(3) << ULONG(0) << 300 << true << QStringList{"S zoom_absolute=300"};
         QTest::newRow("roll") << true << ULONG(2) << ULONG(0) << 21 << false << QStringList();
-        QTest::newRow("unknown camera control") << true << ULONG(4) << ULONG(0) << 1 << false
-                                                << QStringList();
-        QTest::newRow("brightness") << false << ULONG(0) << manual << -20 << true
-                                    << QStringList{"S brightness=-20"};
+        QTest::newRow("unknown camera control")
+            << true << ULONG(4) << ULONG(0) << 1 << false << QStringList();
+        QTest::newRow("brightness")
+            << false << ULONG(0) << manual << -20 << true << QStringList{"S brightness=-20"};
         QTest::newRow("contrast") << false << ULONG(1) << manual << 40 << true
                                   << QStringList{"S contrast=40"};
-        QTest::newRow("saturation") << false << ULONG(3) << manual << 50 << true
-                                    << QStringList{"S saturation=50"};
-        QTest::newRow("sharpness") << false << ULONG(4) << manual << 3 << true
-                                   << QStringList{"S sharpness=3"};
+        QTest::newRow("saturation")
+            << false << ULONG(3) << manual << 50 << true << QStringList{"S saturation=50"};
+        QTest::newRow("sharpness")
+            << false << ULONG(4) << manual << 3 << true << QStringList{"S sharpness=3"};
         QTest::newRow("gamma") << false << ULONG(5) << manual << 150 << true
                                << QStringList{"S gamma=150"};
-        QTest::newRow("value refused") << false << ULONG(0) << manual << 1000 << false
-                                       << QStringList{"S brightness=1000"};
-        QTest::newRow("white balance auto") << false << ULONG(7) << autom << 4000 << true
-                                            << QStringList{"S auto_white_balance=1"};
+        QTest::newRow("value refused")
+            << false << ULONG(0) << manual << 1000 << false << QStringList{"S brightness=1000"};
+        QTest::newRow("white balance auto")
+            << false << ULONG(7) << autom << 4000 << true << QStringList{"S auto_white_balance=1"};
         QTest::newRow("white balance manual")
             << false << ULONG(7) << manual << 5000 << true
             << QStringList{"S auto_white_balance=0", "S white_balance_temperature=5000"};
         QTest::newRow("white balance manual, temperature refused")
             << false << ULONG(7) << manual << 9000 << false
             << QStringList{"S auto_white_balance=0", "S white_balance_temperature=9000"};
-        QTest::newRow("white balance without a mode") << false << ULONG(7) << ULONG(0) << 5000
-                                                      << false << QStringList();
+        QTest::newRow("white balance without a mode")
+            << false << ULONG(7) << ULONG(0) << 5000 << false << QStringList();
         for (int code : {0, 1, 2})
             QTest::addRow("power line %d", code)
                 << false << ULONG(13) << manual << code << true
                 << QStringList{QString("S power_line_frequency=%1").arg(code)};
-        QTest::newRow("unknown procamp") << false << ULONG(2) << manual << 1 << false
-                                         << QStringList();
+        QTest::newRow("unknown procamp")
+            << false << ULONG(2) << manual << 1 << false << QStringList();
     }
 
     void setProperty()
@@ -336,9 +341,9 @@ private slots:
         record.Flags = flags;
         const GUID &set =
             cameraControl ? PROPSETID_VIDCAP_CAMERACONTROL : PROPSETID_VIDCAP_VIDEOPROCAMP;
-        QCOMPARE(SUCCEEDED(m_properties->Set(set, id, &record, sizeof(record), &record,
-                                             sizeof(record))),
-                 succeeds);
+        QCOMPARE(
+            SUCCEEDED(m_properties->Set(set, id, &record, sizeof(record), &record, sizeof(record))),
+            succeeds);
         QCOMPARE(BackendFixture::controlCalls(sim()), calls);
     }
 
@@ -350,14 +355,18 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("succeeds");
 
-        QTest::newRow("zoom absolute") << true << ULONG(3) << uint32_t(V4L2_CID_ZOOM_ABSOLUTE) << 77 << true;
-        QTest::newRow("focus relative") << true << ULONG(16) << uint32_t(V4L2_CID_FOCUS_RELATIVE) << 0 << false;
+        QTest::newRow("zoom absolute")
+            << true << ULONG(3) << uint32_t(V4L2_CID_ZOOM_ABSOLUTE) << 77 << true;
+        QTest::newRow("focus relative")
+            << true << ULONG(16) << uint32_t(V4L2_CID_FOCUS_RELATIVE) << 0 << false;
         QTest::newRow("roll") << true << ULONG(2) << uint32_t(0) << 0 << false;
-        QTest::newRow("brightness, negative") << false << ULONG(0) << uint32_t(V4L2_CID_BRIGHTNESS) << -33 << true;
+        QTest::newRow("brightness, negative")
+            << false << ULONG(0) << uint32_t(V4L2_CID_BRIGHTNESS) << -33 << true;
         QTest::newRow("gamma") << false << ULONG(5) << uint32_t(V4L2_CID_GAMMA) << 220 << true;
         QTest::newRow("white balance reads the temperature")
             << false << ULONG(7) << uint32_t(V4L2_CID_WHITE_BALANCE_TEMPERATURE) << 5100 << true;
-        QTest::newRow("power line") << false << ULONG(13) << uint32_t(V4L2_CID_POWER_LINE_FREQUENCY) << 2 << true;
+        QTest::newRow("power line")
+            << false << ULONG(13) << uint32_t(V4L2_CID_POWER_LINE_FREQUENCY) << 2 << true;
     }
 
     void getProperty()
@@ -388,10 +397,13 @@ private slots:
     {
         vendorCamera();
         KSPROPERTY_CAMERACONTROL_S2 record = {};
-        QVERIFY(FAILED(m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, &record, 32)));
+        QVERIFY(FAILED(
+            m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, &record, 32)));
         DWORD returned = 0;
-        QVERIFY(FAILED(m_properties->Get(PROPSETID_VIDCAP_CAMERACONTROL, 3, &record, 40, &record, 39, &returned)));
-        QVERIFY(FAILED(m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, nullptr, 40)));
+        QVERIFY(FAILED(m_properties->Get(PROPSETID_VIDCAP_CAMERACONTROL, 3, &record, 40, &record,
+                                         39, &returned)));
+        QVERIFY(FAILED(
+            m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, nullptr, 40)));
         QCOMPARE(BackendFixture::controlCalls(sim()), QStringList());
     }
 
@@ -402,12 +414,15 @@ private slots:
         KSPROPERTY_CAMERACONTROL_S2 record = {};
         record.Value = 1;
         record.Flags = KSPROPERTY_CAMERACONTROL_FLAGS_RELATIVE;
-        QVERIFY(SUCCEEDED(m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 11, &record, 40, &record, 40)));
+        QVERIFY(SUCCEEDED(
+            m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 11, &record, 40, &record, 40)));
         sim().unplug(0);
         record.Value = 0;
-        QVERIFY(FAILED(m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 11, &record, 40, &record, 40)));
+        QVERIFY(FAILED(
+            m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 11, &record, 40, &record, 40)));
         DWORD returned = 0;
-        QVERIFY(FAILED(m_properties->Get(PROPSETID_VIDCAP_VIDEOPROCAMP, 0, &record, 40, &record, 40, &returned)));
+        QVERIFY(FAILED(m_properties->Get(PROPSETID_VIDCAP_VIDEOPROCAMP, 0, &record, 40, &record, 40,
+                                         &returned)));
         QCOMPARE(sim().ioctls(VIDIOC_S_CTRL).back().result, -ENODEV);
         // Nothing is retried.
         QCOMPARE(int(sim().ioctls().size()), 3);

@@ -10,8 +10,7 @@ void append(std::vector<uint8_t> *out, std::initializer_list<uint8_t> bytes)
     out->insert(out->end(), bytes.begin(), bytes.end());
 }
 
-void appendInterface(std::vector<uint8_t> *out, uint8_t number, uint8_t subclass,
-                     uint8_t endpoints)
+void appendInterface(std::vector<uint8_t> *out, uint8_t number, uint8_t subclass, uint8_t endpoints)
 {
     append(out, {USB_DT_INTERFACE_SIZE, USB_DT_INTERFACE, number, 0, endpoints, USB_CLASS_VIDEO,
                  subclass, 0, 0});
@@ -52,8 +51,8 @@ UvcDescriptorBuilder &UvcDescriptorBuilder::selectorUnit(uint8_t id,
                                                          const std::vector<uint8_t> &sources)
 {
     m_controlDescriptors.push_back(static_cast<uint8_t>(6 + sources.size()));
-    append(&m_controlDescriptors, {USB_DT_CS_INTERFACE, UVC_VC_SELECTOR_UNIT, id,
-                                   static_cast<uint8_t>(sources.size())});
+    append(&m_controlDescriptors,
+           {USB_DT_CS_INTERFACE, UVC_VC_SELECTOR_UNIT, id, static_cast<uint8_t>(sources.size())});
     m_controlDescriptors.insert(m_controlDescriptors.end(), sources.begin(), sources.end());
     m_controlDescriptors.push_back(0);
     return *this;
@@ -91,8 +90,8 @@ std::vector<uint8_t> UvcDescriptorBuilder::build() const
     appendInterface(&config, 0, UVC_SC_VIDEOCONTROL, 1);
     const uint16_t headerTotal = static_cast<uint16_t>(13 + m_controlDescriptors.size());
     append(&config, {13, USB_DT_CS_INTERFACE, UVC_VC_HEADER, 0x10, 0x01,
-                     static_cast<uint8_t>(headerTotal & 0xff), static_cast<uint8_t>(headerTotal >> 8),
-                     0x00, 0x6c, 0xdc, 0x02, 1, 1});
+                     static_cast<uint8_t>(headerTotal & 0xff),
+                     static_cast<uint8_t>(headerTotal >> 8), 0x00, 0x6c, 0xdc, 0x02, 1, 1});
     config.insert(config.end(), m_controlDescriptors.begin(), m_controlDescriptors.end());
     append(&config, {7, USB_DT_ENDPOINT, 0x83, 0x03, 0x10, 0x00, 0x06});
     append(&config, {5, USB_DT_CS_ENDPOINT, UVC_EP_INTERRUPT, 0x10, 0x00});
@@ -100,8 +99,24 @@ std::vector<uint8_t> UvcDescriptorBuilder::build() const
     config[2] = static_cast<uint8_t>(config.size() & 0xff);
     config[3] = static_cast<uint8_t>(config.size() >> 8);
 
-    std::vector<uint8_t> file = {USB_DT_DEVICE_SIZE, USB_DT_DEVICE, 0x00, 0x02, 0xef, 0x02, 0x01, 0x40,
-                                 0x34, 0x12, 0x78, 0x56, 0x00, 0x01, 1, 2, 0, 1};
+    std::vector<uint8_t> file = {USB_DT_DEVICE_SIZE,
+                                 USB_DT_DEVICE,
+                                 0x00,
+                                 0x02,
+                                 0xef,
+                                 0x02,
+                                 0x01,
+                                 0x40,
+                                 0x34,
+                                 0x12,
+                                 0x78,
+                                 0x56,
+                                 0x00,
+                                 0x01,
+                                 1,
+                                 2,
+                                 0,
+                                 1};
     file.insert(file.end(), config.begin(), config.end());
     return file;
 }

@@ -4,9 +4,7 @@
 
 #include <utility>
 
-UniqueFd::UniqueFd(SystemInterface &system, int fd) : m_system(&system), m_fd(fd)
-{
-}
+UniqueFd::UniqueFd(SystemInterface &system, int fd) : m_system(&system), m_fd(fd) {}
 
 UniqueFd::~UniqueFd()
 {
@@ -15,8 +13,7 @@ UniqueFd::~UniqueFd()
 
 UniqueFd::UniqueFd(UniqueFd &&other) noexcept
     : m_system(std::exchange(other.m_system, nullptr)), m_fd(std::exchange(other.m_fd, -1))
-{
-}
+{}
 
 UniqueFd &UniqueFd::operator=(UniqueFd &&other) noexcept
 {

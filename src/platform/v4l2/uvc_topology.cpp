@@ -48,8 +48,8 @@ UvcTopology UvcTopology::parse(const uint8_t *data, size_t size)
         } else if (type == USB_DT_INTERFACE) {
             if (length < USB_DT_INTERFACE_SIZE)
                 break;
-            inVideoControl = descriptor[5] == USB_CLASS_VIDEO &&
-                             descriptor[6] == UVC_SC_VIDEOCONTROL;
+            inVideoControl =
+                descriptor[5] == USB_CLASS_VIDEO && descriptor[6] == UVC_SC_VIDEOCONTROL;
         } else if (type == USB_DT_CS_INTERFACE && inVideoControl) {
             if (!topology.addNode(descriptor, length))
                 break;

@@ -14,8 +14,8 @@ namespace {
 
 // A UVC unit or terminal that is not a vendor's extension unit. Ours, since
 // nothing looks for these types by value.
-constexpr GUID kStandardNodeType = {0x5B0B9C2E, 0x4A7D, 0x4E0F,
-                                    {0x9F, 0x61, 0x2C, 0x83, 0x5E, 0x1A, 0xD4, 0x07}};
+constexpr GUID kStandardNodeType = {
+    0x5B0B9C2E, 0x4A7D, 0x4E0F, {0x9F, 0x61, 0x2C, 0x83, 0x5E, 0x1A, 0xD4, 0x07}};
 
 const HRESULT kMoreData = HRESULT_FROM_WIN32(ERROR_MORE_DATA);
 const HRESULT kNotFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
@@ -75,8 +75,7 @@ using PropertyRecord = KSPROPERTY_VIDEOPROCAMP_S2;
 
 V4l2CaptureFilter::V4l2CaptureFilter(UniqueFd node, UvcTopology topology)
     : m_node(std::move(node)), m_nodes(topology.nodes())
-{
-}
+{}
 
 const GUID &V4l2CaptureFilter::standardNodeType()
 {
@@ -97,16 +96,14 @@ HRESULT V4l2CaptureFilter::get_NodeType(DWORD dwNodeId, GUID *pNodeType)
         return E_POINTER;
     if (dwNodeId >= m_nodes.size())
         return E_INVALIDARG;
-    *pNodeType =
-        m_nodes[dwNodeId].isExtensionUnit() ? KSNODETYPE_DEV_SPECIFIC : kStandardNodeType;
+    *pNodeType = m_nodes[dwNodeId].isExtensionUnit() ? KSNODETYPE_DEV_SPECIFIC : kStandardNodeType;
     return S_OK;
 }
 
 // Extension units
 
 HRESULT V4l2CaptureFilter::KsProperty(PKSPROPERTY Property, ULONG PropertyLength,
-                                      LPVOID PropertyData, ULONG DataLength,
-                                      ULONG *BytesReturned)
+                                      LPVOID PropertyData, ULONG DataLength, ULONG *BytesReturned)
 {
     if (Property == nullptr || BytesReturned == nullptr)
         return E_POINTER;
@@ -159,8 +156,8 @@ HRESULT V4l2CaptureFilter::unitLength(const UvcNode &unit, uint8_t selector, uin
     return *length == 0 ? HRESULT_FROM_WIN32(ERROR_GEN_FAILURE) : S_OK;
 }
 
-HRESULT V4l2CaptureFilter::readUnit(const UvcNode &unit, uint8_t selector, LPVOID data,
-                                    ULONG size, ULONG *returned)
+HRESULT V4l2CaptureFilter::readUnit(const UvcNode &unit, uint8_t selector, LPVOID data, ULONG size,
+                                    ULONG *returned)
 {
     if (data == nullptr && size != 0)
         return E_POINTER;
@@ -228,8 +225,8 @@ HRESULT V4l2CaptureFilter::setWhiteBalance(int32_t value, ULONG flags)
     return setControl(V4L2_CID_WHITE_BALANCE_TEMPERATURE, value);
 }
 
-HRESULT V4l2CaptureFilter::Set(REFGUID guidPropSet, DWORD dwPropID, LPVOID, DWORD,
-                               LPVOID pPropData, DWORD cbPropData)
+HRESULT V4l2CaptureFilter::Set(REFGUID guidPropSet, DWORD dwPropID, LPVOID, DWORD, LPVOID pPropData,
+                               DWORD cbPropData)
 {
     if (pPropData == nullptr)
         return E_POINTER;
@@ -247,8 +244,8 @@ HRESULT V4l2CaptureFilter::Set(REFGUID guidPropSet, DWORD dwPropID, LPVOID, DWOR
     return setControl(control, record.Value);
 }
 
-HRESULT V4l2CaptureFilter::Get(REFGUID guidPropSet, DWORD dwPropID, LPVOID, DWORD,
-                               LPVOID pPropData, DWORD cbPropData, DWORD *pcbReturned)
+HRESULT V4l2CaptureFilter::Get(REFGUID guidPropSet, DWORD dwPropID, LPVOID, DWORD, LPVOID pPropData,
+                               DWORD cbPropData, DWORD *pcbReturned)
 {
     if (pPropData == nullptr)
         return E_POINTER;

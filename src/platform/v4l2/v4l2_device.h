@@ -10,9 +10,9 @@ class SystemInterface;
 // enumeration that made it, so a camera plugged in or out shows at the next one.
 struct V4l2Device
 {
-    unsigned index = 0;       // N of /dev/videoN
-    std::string card;         // the driver's name for the device, UTF-8
-    bool uvc = false;         // driven by the kernel's UVC driver
+    unsigned index = 0; // N of /dev/videoN
+    std::string card;   // the driver's name for the device, UTF-8
+    bool uvc = false;   // driven by the kernel's UVC driver
 
     std::string devicePath() const;
     std::string descriptorsPath() const;

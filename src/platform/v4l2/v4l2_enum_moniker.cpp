@@ -2,9 +2,7 @@
 
 #include "v4l2_moniker.h"
 
-V4l2EnumMoniker::V4l2EnumMoniker(std::vector<V4l2Device> devices) : m_devices(std::move(devices))
-{
-}
+V4l2EnumMoniker::V4l2EnumMoniker(std::vector<V4l2Device> devices) : m_devices(std::move(devices)) {}
 
 HRESULT V4l2EnumMoniker::Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched)
 {

@@ -24,9 +24,7 @@ HRESULT handOut(IUnknown *object, REFIID riid, void **ppv)
 
 } // namespace
 
-V4l2Moniker::V4l2Moniker(V4l2Device device) : m_device(std::move(device))
-{
-}
+V4l2Moniker::V4l2Moniker(V4l2Device device) : m_device(std::move(device)) {}
 
 HRESULT V4l2Moniker::BindToObject(IBindCtx *, IMoniker *, REFIID riidResult, void **ppvResult)
 {

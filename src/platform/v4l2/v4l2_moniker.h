@@ -13,8 +13,7 @@ public:
 
     HRESULT BindToObject(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riidResult,
                          void **ppvResult) override;
-    HRESULT BindToStorage(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riid,
-                          void **ppvObj) override;
+    HRESULT BindToStorage(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riid, void **ppvObj) override;
 
 private:
     V4l2Device m_device;

@@ -18,8 +18,8 @@ std::string proxyClassText()
     const GUID &id = CLSID_Proxy;
     char text[40];
     std::snprintf(text, sizeof(text), "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  id.Data1, id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2],
-                  id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
+                  id.Data1, id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3],
+                  id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
     return text;
 }
 
@@ -29,13 +29,13 @@ std::u16string widen(const std::string &text)
     if (text.empty())
         return {};
     const int size = static_cast<int>(text.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size,
-                                           nullptr, 0);
+    const int needed =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
     if (needed <= 0)
         return {};
     std::u16string wide(static_cast<size_t>(needed), u'\0');
-    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, &wide[0],
-                            needed) != needed)
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, &wide[0], needed) !=
+        needed)
         return {};
     return wide;
 }
@@ -61,9 +61,7 @@ std::u16string widenDeviceText(const std::string &text)
 
 } // namespace
 
-V4l2PropertyBag::V4l2PropertyBag(V4l2Device device) : m_device(std::move(device))
-{
-}
+V4l2PropertyBag::V4l2PropertyBag(V4l2Device device) : m_device(std::move(device)) {}
 
 const char *V4l2PropertyBag::otherFilterClass()
 {
