@@ -55,19 +55,64 @@ int RecallPreset(uint8_t preset)
     return rollCommand(ROLL_PRESET_RECALL_BASE + LONG(preset), "RecallPreset!!!\r\n");
 }
 
-int SendRollCommand(uint16_t code) { return rollCommand(LONG(code), nullptr); }
+int SendRollCommand(uint16_t code)
+{
+    return rollCommand(LONG(code), nullptr);
+}
 
-int MoveUpStart() { return relative(kTilt, 1, "MoveUp Start!!!\r\n"); }
-int MoveUpStop() { return relative(kTilt, 0, "MoveUp Stop!!!\r\n"); }
-int MoveDownStart() { return relative(kTilt, -1, "MoveeDown Start!!!\r\n"); }
-int MoveDownStop() { return relative(kTilt, 0, "MoveDown Stop!!!\r\n"); }
-int MoveLeftStart() { return relative(kPan, -1, "MoveLeft Start!!!\r\n"); }
-int MoveLeftStop() { return relative(kPan, 0, "MoveLeft Stop!!!\r\n"); }
-int MoveRightStart() { return relative(kPan, 1, "MoveRight Start!!!\r\n"); }
-int MoveRightStop() { return relative(kPan, 0, "MoveRight Stop!!!\r\n"); }
-int ZoomTeleStart() { return relative(kZoom, 1, "ZoomTele Start!!!\r\n"); }
-int ZoomStop() { return relative(kZoom, 0, "Zoom Stop!!!\r\n"); }
-int ZoomWideStart() { return relative(kZoom, -1, "ZoomWide Start!!!\r\n"); }
-int FocusNearStart() { return relative(kFocus, 1, "FocusNear Start!!!\r\n"); }
-int FocusStop() { return relative(kFocus, 0, "Focus Stop!!!\r\n"); }
-int FocusFarStart() { return relative(kFocus, -1, "FocusFar Start!!!\r\n"); }
+int MoveUpStart()
+{
+    return relative(kTilt, 1, "MoveUp Start!!!\r\n");
+}
+int MoveUpStop()
+{
+    return relative(kTilt, 0, "MoveUp Stop!!!\r\n");
+}
+int MoveDownStart()
+{
+    return relative(kTilt, -1, "MoveeDown Start!!!\r\n");
+}
+int MoveDownStop()
+{
+    return relative(kTilt, 0, "MoveDown Stop!!!\r\n");
+}
+int MoveLeftStart()
+{
+    return relative(kPan, -1, "MoveLeft Start!!!\r\n");
+}
+int MoveLeftStop()
+{
+    return relative(kPan, 0, "MoveLeft Stop!!!\r\n");
+}
+int MoveRightStart()
+{
+    return relative(kPan, 1, "MoveRight Start!!!\r\n");
+}
+int MoveRightStop()
+{
+    return relative(kPan, 0, "MoveRight Stop!!!\r\n");
+}
+int ZoomTeleStart()
+{
+    return relative(kZoom, 1, "ZoomTele Start!!!\r\n");
+}
+int ZoomStop()
+{
+    return relative(kZoom, 0, "Zoom Stop!!!\r\n");
+}
+int ZoomWideStart()
+{
+    return relative(kZoom, -1, "ZoomWide Start!!!\r\n");
+}
+int FocusNearStart()
+{
+    return relative(kFocus, 1, "FocusNear Start!!!\r\n");
+}
+int FocusStop()
+{
+    return relative(kFocus, 0, "Focus Stop!!!\r\n");
+}
+int FocusFarStart()
+{
+    return relative(kFocus, -1, "FocusFar Start!!!\r\n");
+}

@@ -12,14 +12,14 @@ constexpr ULONG kAuto = KSPROPERTY_VIDEOPROCAMP_FLAGS_AUTO;
 
 int get(ULONG id, ULONG flags, int32_t *value, const char *failure)
 {
-    return getStandardProperty<KSPROPERTY_VIDEOPROCAMP_S2>(PROPSETID_VIDCAP_VIDEOPROCAMP, id,
-                                                           flags, value, failure);
+    return getStandardProperty<KSPROPERTY_VIDEOPROCAMP_S2>(PROPSETID_VIDCAP_VIDEOPROCAMP, id, flags,
+                                                           value, failure);
 }
 
 int set(ULONG id, int32_t value, ULONG flags, const char *trace, const char *failure)
 {
-    return setStandardProperty<KSPROPERTY_VIDEOPROCAMP_S2>(PROPSETID_VIDCAP_VIDEOPROCAMP, id,
-                                                           value, flags, trace, failure);
+    return setStandardProperty<KSPROPERTY_VIDEOPROCAMP_S2>(PROPSETID_VIDCAP_VIDEOPROCAMP, id, value,
+                                                           flags, trace, failure);
 }
 
 constexpr ULONG kBrightness = KSPROPERTY_VIDEOPROCAMP_BRIGHTNESS;
@@ -37,7 +37,10 @@ int GetBrightness(int32_t *value)
     return get(kBrightness, kManual, value, "GetBrightness failed !\n");
 }
 
-int GetContrast(int32_t *value) { return get(kContrast, kManual, value, "GetContrast failed !\n"); }
+int GetContrast(int32_t *value)
+{
+    return get(kContrast, kManual, value, "GetContrast failed !\n");
+}
 
 int GetSaturation(int32_t *value)
 {
@@ -49,7 +52,10 @@ int GetSharpness(int32_t *value)
     return get(kSharpness, kManual, value, "GetSharpness failed !\n");
 }
 
-int GetGamma(int32_t *value) { return get(kGamma, kManual, value, "GetGamma failed !\n"); }
+int GetGamma(int32_t *value)
+{
+    return get(kGamma, kManual, value, "GetGamma failed !\n");
+}
 
 int GetWhiteBalance(int32_t *value)
 {

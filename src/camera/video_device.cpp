@@ -44,10 +44,36 @@ bool bagHasClass(IPropertyBag *bag, const char *wantedClsid)
     }
     char text[kClsidBufferSize] = {};
     // A value too long for the buffer fails to convert and matches nothing.
-    const int converted = WideCharToMultiByte(CP_ACP, 0, value.bstrVal, -1, text,
-                                              kClsidBufferSize, nullptr, nullptr);
+    const int converted =
+        WideCharToMultiByte(CP_ACP, 0, value.bstrVal, -1, text, kClsidBufferSize, nullptr, nullptr);
     SysFreeString(value.bstrVal);
     return converted > 0 && std::strcmp(text, wantedClsid) == 0;
+}
+
+// Walks the devices in the enumerator's order and binds the first whose
+// "CLSID" entry equals the wanted text; the devices after it are not looked at.
+bool bindFirstMatching(IEnumMoniker *monikers, const char *wantedClsid, IBaseFilter **filter)
+{
+    monikers->Reset();
+    IMoniker *moniker = nullptr;
+    while (monikers->Next(1, &moniker, nullptr) == S_OK && moniker != nullptr) {
+        IPropertyBag *bag = nullptr;
+        const bool opened = SUCCEEDED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag,
+                                                             reinterpret_cast<void **>(&bag))) &&
+                            bag != nullptr;
+        const bool match = opened && bagHasClass(bag, wantedClsid);
+        // The bind's result is not looked at: the caller checks the pointer.
+        if (match)
+            moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter,
+                                  reinterpret_cast<void **>(filter));
+        if (opened)
+            bag->Release();
+        moniker->Release();
+        if (match)
+            return true;
+        moniker = nullptr;
+    }
+    return false;
 }
 
 } // namespace
@@ -84,38 +110,16 @@ int EnumVideoDevice(const char *wantedClsid, IBaseFilter **filter)
         return 0;
     }
 
-    monikers->Reset();
-    IMoniker *moniker = nullptr;
-    while (monikers->Next(1, &moniker, nullptr) == S_OK && moniker != nullptr) {
-        IPropertyBag *bag = nullptr;
-        if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag,
-                                          reinterpret_cast<void **>(&bag))) ||
-            bag == nullptr) {
-            moniker->Release();
-            moniker = nullptr;
-            continue;
-        }
-        if (bagHasClass(bag, wantedClsid)) {
-            // The bind's result is not looked at: the caller checks the pointer.
-            moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter,
-                                  reinterpret_cast<void **>(filter));
-            bag->Release();
-            moniker->Release();
-            monikers->Release();
-            return 1;
-        }
-        bag->Release();
-        moniker->Release();
-        moniker = nullptr;
-    }
+    const bool found = bindFirstMatching(monikers, wantedClsid, filter);
     monikers->Release();
-    return 0;
+    return found ? 1 : 0;
 }
 
 int FindExtensionNode(IBaseFilter *filter, IKsTopologyInfo **topology)
 {
     gXUNodeId = -1;
-    if (SUCCEEDED(filter->QueryInterface(IID_IKsTopologyInfo, reinterpret_cast<void **>(topology))) &&
+    if (SUCCEEDED(
+            filter->QueryInterface(IID_IKsTopologyInfo, reinterpret_cast<void **>(topology))) &&
         *topology != nullptr) {
         DWORD count = 0;
         if (FAILED((*topology)->get_NumNodes(&count)))

@@ -25,7 +25,8 @@ BSTR SysAllocStringLen(const OLECHAR *psz, UINT len)
     if (len > kMaxLength)
         return nullptr;
     const size_t bytes = static_cast<size_t>(len) * sizeof(OLECHAR);
-    auto *block = static_cast<unsigned char *>(std::malloc(sizeof(uint32_t) + bytes + sizeof(OLECHAR)));
+    auto *block =
+        static_cast<unsigned char *>(std::malloc(sizeof(uint32_t) + bytes + sizeof(OLECHAR)));
     if (block == nullptr)
         return nullptr;
     const uint32_t prefix = static_cast<uint32_t>(bytes);
@@ -64,4 +65,7 @@ void SysFreeString(BSTR bstr)
     std::free(reinterpret_cast<unsigned char *>(bstr) - sizeof(uint32_t));
 }
 
-ULONG SysStringsAlive() { return static_cast<ULONG>(gStringsAlive); }
+ULONG SysStringsAlive()
+{
+    return static_cast<ULONG>(gStringsAlive);
+}

@@ -5,6 +5,12 @@ namespace {
 long gComObjectsAlive = 0;
 } // namespace
 
-ULONG ComObjectsAlive() { return static_cast<ULONG>(gComObjectsAlive); }
+ULONG ComObjectsAlive()
+{
+    return static_cast<ULONG>(gComObjectsAlive);
+}
 
-void platform_detail::countComObject(int delta) { gComObjectsAlive += delta; }
+void platform_detail::countComObject(int delta)
+{
+    gComObjectsAlive += delta;
+}

@@ -19,8 +19,7 @@ namespace platform_detail {
 void countComObject(int delta);
 }
 
-template <class First, class... Rest>
-class ComObject : public First, public Rest...
+template <class First, class... Rest> class ComObject : public First, public Rest...
 {
 public:
     ComObject() { platform_detail::countComObject(+1); }

@@ -4,6 +4,12 @@ namespace {
 thread_local DWORD gLastError = 0;
 }
 
-DWORD GetLastError() { return gLastError; }
+DWORD GetLastError()
+{
+    return gLastError;
+}
 
-void SetLastError(DWORD dwErrCode) { gLastError = dwErrCode; }
+void SetLastError(DWORD dwErrCode)
+{
+    gLastError = dwErrCode;
+}

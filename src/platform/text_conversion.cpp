@@ -6,7 +6,10 @@
 
 namespace {
 
-bool knownCodePage(UINT codePage) { return codePage == CP_ACP || codePage == CP_UTF8; }
+bool knownCodePage(UINT codePage)
+{
+    return codePage == CP_ACP || codePage == CP_UTF8;
+}
 
 int fail(DWORD error)
 {

@@ -23,7 +23,10 @@ private slots:
     void everyCallOpensAgain();
 };
 
-void TestCameraCommands::cleanup() { ReleaseVideoDevice(); }
+void TestCameraCommands::cleanup()
+{
+    ReleaseVideoDevice();
+}
 
 void TestCameraCommands::request_data()
 {
@@ -37,17 +40,28 @@ void TestCameraCommands::request_data()
                   const char *trace) {
         QTest::newRow(name) << op << id << value << flags << QByteArray(trace);
     };
-    row("SetZoomAbsolute 300", [] { return SetZoomAbsolute(300); }, 3, 300, 0x0, "");
-    row("SetZoomAbsolute -7", [] { return SetZoomAbsolute(-7); }, 3, -7, 0x0, "");
-    row("ClearPreset 1", [] { return ClearPreset(1); }, 2, 61, 0x0, "ClearPreset!!!\r\n");
-    row("ClearPreset 0", [] { return ClearPreset(0); }, 2, 60, 0x0, "ClearPreset!!!\r\n");
-    row("ClearPreset 255", [] { return ClearPreset(255); }, 2, 315, 0x0, "ClearPreset!!!\r\n");
-    row("SetPreset 7", [] { return SetPreset(7); }, 2, 27, 0x0, "SetPreset!!!\r\n");
-    row("SetPreset 255", [] { return SetPreset(255); }, 2, 275, 0x0, "SetPreset!!!\r\n");
-    row("RecallPreset 3", [] { return RecallPreset(3); }, 2, 103, 0x0, "RecallPreset!!!\r\n");
-    row("RecallPreset 255", [] { return RecallPreset(255); }, 2, 355, 0x0, "RecallPreset!!!\r\n");
-    row("SendRollCommand 1", [] { return SendRollCommand(1); }, 2, 1, 0x0, "");
-    row("SendRollCommand 65535", [] { return SendRollCommand(65535); }, 2, 65535, 0x0, "");
+    row(
+        "SetZoomAbsolute 300", [] { return SetZoomAbsolute(300); }, 3, 300, 0x0, "");
+    row(
+        "SetZoomAbsolute -7", [] { return SetZoomAbsolute(-7); }, 3, -7, 0x0, "");
+    row(
+        "ClearPreset 1", [] { return ClearPreset(1); }, 2, 61, 0x0, "ClearPreset!!!\r\n");
+    row(
+        "ClearPreset 0", [] { return ClearPreset(0); }, 2, 60, 0x0, "ClearPreset!!!\r\n");
+    row(
+        "ClearPreset 255", [] { return ClearPreset(255); }, 2, 315, 0x0, "ClearPreset!!!\r\n");
+    row(
+        "SetPreset 7", [] { return SetPreset(7); }, 2, 27, 0x0, "SetPreset!!!\r\n");
+    row(
+        "SetPreset 255", [] { return SetPreset(255); }, 2, 275, 0x0, "SetPreset!!!\r\n");
+    row(
+        "RecallPreset 3", [] { return RecallPreset(3); }, 2, 103, 0x0, "RecallPreset!!!\r\n");
+    row(
+        "RecallPreset 255", [] { return RecallPreset(255); }, 2, 355, 0x0, "RecallPreset!!!\r\n");
+    row(
+        "SendRollCommand 1", [] { return SendRollCommand(1); }, 2, 1, 0x0, "");
+    row(
+        "SendRollCommand 65535", [] { return SendRollCommand(65535); }, 2, 65535, 0x0, "");
     row("MoveUpStart", MoveUpStart, 11, 1, 0x10, "MoveUp Start!!!\r\n");
     row("MoveUpStop", MoveUpStop, 11, 0, 0x10, "MoveUp Stop!!!\r\n");
     row("MoveDownStart", MoveDownStart, 11, -1, 0x10, "MoveeDown Start!!!\r\n");

@@ -32,7 +32,10 @@ private slots:
     void failuresKeepTheCamera();
 };
 
-void TestCameraExtensionUnit::cleanup() { ReleaseVideoDevice(); }
+void TestCameraExtensionUnit::cleanup()
+{
+    ReleaseVideoDevice();
+}
 
 void TestCameraExtensionUnit::privacyWrite_data()
 {
@@ -84,8 +87,8 @@ void TestCameraExtensionUnit::privacyRead_data()
 
     const QByteArray one("\x01", 1);
     QTest::newRow("single byte 1") << one << "" << 1 << QByteArray() << 2;
-    QTest::newRow("four bytes 01 00 00 00") << QByteArray("\x01\0\0\0", 4) << "" << 1
-                                            << QByteArray() << 2;
+    QTest::newRow("four bytes 01 00 00 00")
+        << QByteArray("\x01\0\0\0", 4) << "" << 1 << QByteArray() << 2;
     QTest::newRow("five-byte control") << QByteArray("\x01\x02\x03\x04\x05", 5) << "" << 0
                                        << QByteArray("Buffer Size is too small !\n") << 2;
     QTest::newRow("probe answers S_OK") << one << "probe-ok" << 0 << QByteArray() << 1;
@@ -231,7 +234,8 @@ void TestCameraExtensionUnit::directReadCopiesAtMostFourBytes()
     uint32_t count = 0;
     QCOMPARE(GetExtensionUnitProperty(19, buffer, &count), 1);
     QCOMPARE(count, 3u);
-    QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 6), QByteArray("\xAA\xBB\xCC\x04\x05\x06"));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 6),
+             QByteArray("\xAA\xBB\xCC\x04\x05\x06"));
 
     // A failed read leaves buffer and count as they were.
     camera.setXuControl(19, {1, 2, 3, 4, 5});

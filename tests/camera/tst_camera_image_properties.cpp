@@ -26,7 +26,10 @@ private slots:
     void setterFailure();
 };
 
-void TestCameraImageProperties::cleanup() { ReleaseVideoDevice(); }
+void TestCameraImageProperties::cleanup()
+{
+    ReleaseVideoDevice();
+}
 
 void TestCameraImageProperties::getter_data()
 {
@@ -35,18 +38,18 @@ void TestCameraImageProperties::getter_data()
     QTest::addColumn<uint32_t>("flags");
     QTest::addColumn<QByteArray>("failure");
 
-    QTest::newRow("GetBrightness") << Getter(GetBrightness) << 0ul << 0x2u
-                                   << QByteArray("GetBrightness failed !\n");
+    QTest::newRow("GetBrightness")
+        << Getter(GetBrightness) << 0ul << 0x2u << QByteArray("GetBrightness failed !\n");
     QTest::newRow("GetContrast") << Getter(GetContrast) << 1ul << 0x2u
                                  << QByteArray("GetContrast failed !\n");
-    QTest::newRow("GetSaturation") << Getter(GetSaturation) << 3ul << 0x2u
-                                   << QByteArray("GetSaturation failed !\n");
+    QTest::newRow("GetSaturation")
+        << Getter(GetSaturation) << 3ul << 0x2u << QByteArray("GetSaturation failed !\n");
     QTest::newRow("GetSharpness") << Getter(GetSharpness) << 4ul << 0x2u
                                   << QByteArray("GetSharpness failed !\n");
     QTest::newRow("GetGamma") << Getter(GetGamma) << 5ul << 0x2u
                               << QByteArray("GetGamma failed !\n");
-    QTest::newRow("GetWhiteBalance") << Getter(GetWhiteBalance) << 7ul << 0x1u
-                                     << QByteArray("GetWhiteBalance failed !\n");
+    QTest::newRow("GetWhiteBalance")
+        << Getter(GetWhiteBalance) << 7ul << 0x1u << QByteArray("GetWhiteBalance failed !\n");
     QTest::newRow("GetPowerline") << Getter(GetPowerline) << 13ul << 0x2u
                                   << QByteArray("GetPowerline failed !\n");
 }
@@ -116,26 +119,26 @@ void TestCameraImageProperties::setter_data()
     QTest::addColumn<QByteArray>("trace");
     QTest::addColumn<QByteArray>("failure");
 
-    QTest::newRow("SetBrightness") << Setter(SetBrightness) << 0ul << 0x2u
-                                   << QByteArray("SetBrightness!!!\r\n")
-                                   << QByteArray("SetBrightness failed !\n");
+    QTest::newRow("SetBrightness")
+        << Setter(SetBrightness) << 0ul << 0x2u << QByteArray("SetBrightness!!!\r\n")
+        << QByteArray("SetBrightness failed !\n");
     QTest::newRow("SetContrast") << Setter(SetContrast) << 1ul << 0x2u
                                  << QByteArray("SetContrast!!!\r\n")
                                  << QByteArray("SetContrast failed!\n");
-    QTest::newRow("SetSaturation") << Setter(SetSaturation) << 3ul << 0x2u
-                                   << QByteArray("SetSaturation!!!\r\n")
-                                   << QByteArray("SetSaturation failed !\n");
+    QTest::newRow("SetSaturation")
+        << Setter(SetSaturation) << 3ul << 0x2u << QByteArray("SetSaturation!!!\r\n")
+        << QByteArray("SetSaturation failed !\n");
     QTest::newRow("SetSharpness") << Setter(SetSharpness) << 4ul << 0x2u
                                   << QByteArray("SetSharpness!!!\r\n")
                                   << QByteArray("SetSharpness failed !\n");
     QTest::newRow("SetGamma") << Setter(SetGamma) << 5ul << 0x2u << QByteArray("SetGamma!!!\r\n")
                               << QByteArray("SetGamma failed !\n");
-    QTest::newRow("SetWhiteBalance") << Setter(SetWhiteBalance) << 7ul << 0x2u
-                                     << QByteArray("SetWhiteBalance!!!\r\n")
-                                     << QByteArray("SetWhiteBalance failed !\n");
-    QTest::newRow("SetAutoWhiteBalance") << Setter(SetAutoWhiteBalance) << 7ul << 0x1u
-                                         << QByteArray("SetWhiteBalance!!!\r\n")
-                                         << QByteArray("SetWhiteBalance failed !\n");
+    QTest::newRow("SetWhiteBalance")
+        << Setter(SetWhiteBalance) << 7ul << 0x2u << QByteArray("SetWhiteBalance!!!\r\n")
+        << QByteArray("SetWhiteBalance failed !\n");
+    QTest::newRow("SetAutoWhiteBalance")
+        << Setter(SetAutoWhiteBalance) << 7ul << 0x1u << QByteArray("SetWhiteBalance!!!\r\n")
+        << QByteArray("SetWhiteBalance failed !\n");
     QTest::newRow("SetPowerline") << Setter(SetPowerline) << 13ul << 0x2u
                                   << QByteArray("SetPowerline!!!\r\n")
                                   << QByteArray("SetPowerline failed !\n");

@@ -70,7 +70,10 @@ private slots:
     void failedRequestReleasesEverything();
 };
 
-void TestCameraOpen::cleanup() { ReleaseVideoDevice(); }
+void TestCameraOpen::cleanup()
+{
+    ReleaseVideoDevice();
+}
 
 void TestCameraOpen::openSequence()
 {
@@ -115,8 +118,8 @@ void TestCameraOpen::openFailures_data()
     QTest::newRow("enumerator cannot be created")
         << "create" << QByteArray(kProxy) + " !\ncan't CoCreateInstance\nEnumVideoDevice fail !\n"
         << 0 << "";
-    QTest::newRow("no video input device") << "none" << QByteArray("EnumVideoDevice fail !\n") << 0
-                                           << "";
+    QTest::newRow("no video input device")
+        << "none" << QByteArray("EnumVideoDevice fail !\n") << 0 << "";
     QTest::newRow("category cannot be listed")
         << "list" << QByteArray("EnumVideoDevice fail !\n") << 0 << "";
     QTest::newRow("only another filter class")
@@ -124,13 +127,13 @@ void TestCameraOpen::openFailures_data()
     QTest::newRow("bind fails") << "bind" << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
     QTest::newRow("bind gives no filter")
         << "bind-null" << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
-    QTest::newRow("no IKsControl") << "no-kscontrol" << QByteArray("Can not get pIKsControl !\n")
-                                   << 0 << "FCT";
+    QTest::newRow("no IKsControl")
+        << "no-kscontrol" << QByteArray("Can not get pIKsControl !\n") << 0 << "FCT";
     QTest::newRow("no IKsPropertySet")
         << "no-propset" << QByteArray("Can not get m_pCtrl !\n") << 0 << "FKT";
-    QTest::newRow("neither")
-        << "neither" << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n") << 0
-        << "FT";
+    QTest::newRow("neither") << "neither"
+                             << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n")
+                             << 0 << "FT";
     QTest::newRow("no topology still opens") << "no-topology" << QByteArray() << 1 << "FCK";
 }
 
@@ -279,8 +282,8 @@ void TestCameraOpen::referencesAfterTwoOpens()
     FakeCamera &camera = fake.addCamera();
     QCOMPARE(OpenVideoDevice(), 1);
     QCOMPARE(OpenVideoDevice(), 1);
-    for (const IID *iid : {&IID_IBaseFilter, &IID_IKsPropertySet, &IID_IKsControl,
-                           &IID_IKsTopologyInfo})
+    for (const IID *iid :
+         {&IID_IBaseFilter, &IID_IKsPropertySet, &IID_IKsControl, &IID_IKsTopologyInfo})
         QCOMPARE(camera.references(*iid), 1ul);
     // Only the filter stays: enumerator, monikers and bags are all given back.
     QCOMPARE(fake.liveObjects(), 1);
@@ -302,8 +305,8 @@ void TestCameraOpen::failedOpenIsReleasedByTheNext()
 
     camera.setHasKsControl(true);
     QCOMPARE(OpenVideoDevice(), 1);
-    for (const IID *iid : {&IID_IBaseFilter, &IID_IKsPropertySet, &IID_IKsControl,
-                           &IID_IKsTopologyInfo})
+    for (const IID *iid :
+         {&IID_IBaseFilter, &IID_IKsPropertySet, &IID_IKsControl, &IID_IKsTopologyInfo})
         QCOMPARE(camera.references(*iid), 1ul);
     ReleaseVideoDevice();
     QCOMPARE(fake.liveObjects(), 0);

@@ -17,7 +17,10 @@ template <class T> bool readAt(const std::vector<uint8_t> &bytes, size_t offset,
     return true;
 }
 
-QString hex(unsigned long value) { return QStringLiteral("0x%1").arg(value, 0, 16); }
+QString hex(unsigned long value)
+{
+    return QStringLiteral("0x%1").arg(value, 0, 16);
+}
 
 QString byteList(const std::vector<uint8_t> &bytes)
 {
@@ -29,7 +32,8 @@ QString byteList(const std::vector<uint8_t> &bytes)
 
 QString recordText(const char *verb, const FakeCall &call)
 {
-    QString text = QStringLiteral("%1 %2 %3").arg(QLatin1String(verb), fakeGuidName(call.guid)).arg(call.id);
+    QString text =
+        QStringLiteral("%1 %2 %3").arg(QLatin1String(verb), fakeGuidName(call.guid)).arg(call.id);
     int32_t value = 0;
     uint32_t flags = 0;
     if (call.kind == FakeCall::Kind::Set && readAt(call.data, 24, &value))
@@ -53,7 +57,9 @@ QString nodeRequestText(const FakeCall &call)
         text += QStringLiteral(" set %1 ").arg(property.Id) + byteList(call.data);
         expected = KSPROPERTY_TYPE_SET | KSPROPERTY_TYPE_TOPOLOGY;
     } else {
-        text += QStringLiteral(" get %1 len=%2").arg(property.Id).arg(call.dataNull ? 0 : call.dataLength);
+        text += QStringLiteral(" get %1 len=%2")
+                    .arg(property.Id)
+                    .arg(call.dataNull ? 0 : call.dataLength);
         expected = KSPROPERTY_TYPE_GET | KSPROPERTY_TYPE_TOPOLOGY;
     }
     int32_t node = 0;

@@ -18,15 +18,15 @@ struct FakeCall
         CreateDevEnum,         // CoCreateInstance of the system device enumerator
         CreateClassEnumerator, // guid: category
         Reset,
-        Next,                  // id: count asked
-        BindToStorage,         // guid: interface asked
-        Read,                  // name: entry
-        BindToObject,          // guid: interface asked
-        QueryInterface,        // guid: interface asked
+        Next,           // id: count asked
+        BindToStorage,  // guid: interface asked
+        Read,           // name: entry
+        BindToObject,   // guid: interface asked
+        QueryInterface, // guid: interface asked
         GetNumNodes,
-        GetNodeType,           // id: node index
-        KsProperty,            // instance: the request (KSP_NODE); data: payload
-        Set,                   // guid: property set; id: property id
+        GetNodeType, // id: node index
+        KsProperty,  // instance: the request (KSP_NODE); data: payload
+        Set,         // guid: property set; id: property id
         Get,
     };
 

@@ -8,16 +8,22 @@
 namespace {
 
 // The camera's firmware and our program agree on this unit's identifier.
-constexpr GUID kExtensionUnitSet = {0xA917C75D, 0x4119, 0x11DA,
-                                    {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
-constexpr GUID kOtherNodeType = {0xFA4E0001, 0x0000, 0x0000,
-                                 {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}};
+constexpr GUID kExtensionUnitSet = {
+    0xA917C75D, 0x4119, 0x11DA, {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
+constexpr GUID kOtherNodeType = {
+    0xFA4E0001, 0x0000, 0x0000, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}};
 
 } // namespace
 
-const GUID &FakeCamera::extensionUnitSet() { return kExtensionUnitSet; }
+const GUID &FakeCamera::extensionUnitSet()
+{
+    return kExtensionUnitSet;
+}
 
-const GUID &FakeCamera::otherNodeType() { return kOtherNodeType; }
+const GUID &FakeCamera::otherNodeType()
+{
+    return kOtherNodeType;
+}
 
 FakeCamera::FakeCamera(int index) : index_(index) {}
 

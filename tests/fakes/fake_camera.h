@@ -72,8 +72,14 @@ public:
     void setValue(REFGUID set, unsigned long id, int32_t value) { property(set, id).value = value; }
     int32_t value(REFGUID set, unsigned long id) const;
     uint32_t lastFlags(REFGUID set, unsigned long id) const;
-    void setGetResult(REFGUID set, unsigned long id, HRESULT hr) { property(set, id).getResult = hr; }
-    void setSetResult(REFGUID set, unsigned long id, HRESULT hr) { property(set, id).setResult = hr; }
+    void setGetResult(REFGUID set, unsigned long id, HRESULT hr)
+    {
+        property(set, id).getResult = hr;
+    }
+    void setSetResult(REFGUID set, unsigned long id, HRESULT hr)
+    {
+        property(set, id).setResult = hr;
+    }
     // For every property without a result of its own.
     void setAllGetResults(HRESULT hr) { defaultGetResult_ = hr; }
     void setAllSetResults(HRESULT hr) { defaultSetResult_ = hr; }
@@ -85,7 +91,7 @@ public:
     struct XuControl
     {
         std::vector<uint8_t> bytes;
-        std::optional<HRESULT> probeResult; // default 0x800700EA
+        std::optional<HRESULT> probeResult;      // default 0x800700EA
         std::optional<unsigned long> probeCount; // default bytes.size()
         HRESULT readResult = S_OK;
         std::optional<unsigned long> readCount; // default bytes.size(), may exceed the buffer
@@ -95,7 +101,10 @@ public:
     void removeXuControl(unsigned long selector) { xu_.erase(selector); }
     void setXuProbe(unsigned long selector, HRESULT hr, unsigned long count);
     void setXuReadResult(unsigned long selector, HRESULT hr) { xu_[selector].readResult = hr; }
-    void setXuReadCount(unsigned long selector, unsigned long count) { xu_[selector].readCount = count; }
+    void setXuReadCount(unsigned long selector, unsigned long count)
+    {
+        xu_[selector].readCount = count;
+    }
     void setXuWriteResult(unsigned long selector, HRESULT hr) { xu_[selector].writeResult = hr; }
     std::vector<uint8_t> xuBytes(unsigned long selector) const;
     XuControl *xuControl(unsigned long selector);

@@ -10,8 +10,7 @@ class FakeEnumMoniker final : public FakeObject<IEnumMoniker>
 public:
     FakeEnumMoniker(FakeStatePtr state, std::vector<int> cameras)
         : FakeObject(std::move(state)), cameras_(std::move(cameras))
-    {
-    }
+    {}
 
     HRESULT Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched) override;
     HRESULT Reset() override;

@@ -46,7 +46,10 @@ FakeFilter::~FakeFilter()
     --state_->liveObjects;
 }
 
-FakeCamera &FakeFilter::camera() { return state_->cameras[camera_]; }
+FakeCamera &FakeFilter::camera()
+{
+    return state_->cameras[camera_];
+}
 
 ULONG FakeFilter::total() const
 {

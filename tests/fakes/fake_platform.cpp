@@ -13,12 +13,15 @@ const char *const FakePlatform::kProxyClsid = "{17CCA71B-ECD7-11D0-B908-00A0C922
 FakePlatform::FakePlatform() : state_(std::make_shared<FakeState>())
 {
     auto *factory = new FakeClassFactory(state_);
-    CoRegisterClassObject(CLSID_SystemDeviceEnum, factory, CLSCTX_INPROC_SERVER,
-                          REGCLS_MULTIPLEUSE, &cookie_);
+    CoRegisterClassObject(CLSID_SystemDeviceEnum, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                          &cookie_);
     factory->Release();
 }
 
-FakePlatform::~FakePlatform() { CoRevokeClassObject(cookie_); }
+FakePlatform::~FakePlatform()
+{
+    CoRevokeClassObject(cookie_);
+}
 
 FakeCamera &FakePlatform::addBareCamera()
 {
@@ -37,15 +40,30 @@ FakeCamera &FakePlatform::addCamera()
     return camera;
 }
 
-FakeCamera &FakePlatform::camera(int index) { return state_->cameras.at(index); }
+FakeCamera &FakePlatform::camera(int index)
+{
+    return state_->cameras.at(index);
+}
 
-int FakePlatform::cameraCount() const { return static_cast<int>(state_->cameras.size()); }
+int FakePlatform::cameraCount() const
+{
+    return static_cast<int>(state_->cameras.size());
+}
 
-void FakePlatform::setCreateResult(HRESULT hr) { state_->createResult = hr; }
+void FakePlatform::setCreateResult(HRESULT hr)
+{
+    state_->createResult = hr;
+}
 
-void FakePlatform::setClassEnumeratorResult(HRESULT hr) { state_->classEnumeratorResult = hr; }
+void FakePlatform::setClassEnumeratorResult(HRESULT hr)
+{
+    state_->classEnumeratorResult = hr;
+}
 
-const std::deque<FakeCall> &FakePlatform::calls() const { return state_->log; }
+const std::deque<FakeCall> &FakePlatform::calls() const
+{
+    return state_->log;
+}
 
 QStringList FakePlatform::callTexts() const
 {
@@ -73,10 +91,22 @@ QStringList FakePlatform::requests(int camera) const
     return texts;
 }
 
-void FakePlatform::clearLog() { state_->log.clear(); }
+void FakePlatform::clearLog()
+{
+    state_->log.clear();
+}
 
-int FakePlatform::liveObjects() const { return static_cast<int>(state_->liveObjects); }
+int FakePlatform::liveObjects() const
+{
+    return static_cast<int>(state_->liveObjects);
+}
 
-long FakePlatform::outstandingReferences() const { return state_->references; }
+long FakePlatform::outstandingReferences() const
+{
+    return state_->references;
+}
 
-QStringList FakePlatform::misuse() const { return state_->misuse; }
+QStringList FakePlatform::misuse() const
+{
+    return state_->misuse;
+}

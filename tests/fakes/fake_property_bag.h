@@ -7,10 +7,8 @@
 class FakePropertyBag final : public FakeObject<IPropertyBag>
 {
 public:
-    FakePropertyBag(FakeStatePtr state, int camera)
-        : FakeObject(std::move(state)), camera_(camera)
-    {
-    }
+    FakePropertyBag(FakeStatePtr state, int camera) : FakeObject(std::move(state)), camera_(camera)
+    {}
 
     HRESULT Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *pErrorLog) override;
 

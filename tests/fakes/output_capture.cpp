@@ -25,7 +25,10 @@ OutputCapture::OutputCapture()
     begin(err_);
 }
 
-OutputCapture::~OutputCapture() { stop(); }
+OutputCapture::~OutputCapture()
+{
+    stop();
+}
 
 void OutputCapture::begin(Stream &stream)
 {

@@ -89,9 +89,9 @@ void TestFakePlatform::propertyBagGivesEntries()
     IMoniker *moniker = firstMoniker();
     QVERIFY(moniker);
     IPropertyBag *bag = nullptr;
-    QCOMPARE(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag,
-                                    reinterpret_cast<void **>(&bag)),
-             S_OK);
+    QCOMPARE(
+        moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, reinterpret_cast<void **>(&bag)),
+        S_OK);
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_BSTR;
@@ -177,8 +177,7 @@ void TestFakePlatform::requestTexts_data()
     record.Value = -1;
     record.Flags = 0x10;
     const QByteArray recordBytes(reinterpret_cast<const char *>(&record), sizeof record);
-    QTest::newRow("set") << 0 << recordBytes << recordBytes
-                         << "set camctl 11 value=-1 flags=0x10";
+    QTest::newRow("set") << 0 << recordBytes << recordBytes << "set camctl 11 value=-1 flags=0x10";
     record.Flags = 0x2;
     const QByteArray getBytes(reinterpret_cast<const char *>(&record), sizeof record);
     QTest::newRow("get") << 1 << getBytes << getBytes << "get camctl 11 flags=0x2";
@@ -224,7 +223,8 @@ void TestFakePlatform::requestTexts()
                  payload.size(), &returned);
     else
         control->KsProperty(reinterpret_cast<PKSPROPERTY>(request.data()), request.size(),
-                            payload.isEmpty() ? nullptr : payload.data(), payload.size(), &returned);
+                            payload.isEmpty() ? nullptr : payload.data(), payload.size(),
+                            &returned);
     QCOMPARE(fake.requests(), QStringList{text});
     QCOMPARE(fake.requestCalls().at(0).instance.size(), size_t(request.size()));
 

@@ -247,9 +247,9 @@ void TestPlatformCom::createInstanceArguments()
              CLASS_E_NOAGGREGATION);
     outer->Release();
     // The platform's own enumerator answers for its interface and refuses others.
-    QCOMPARE(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IKsControl, &p),
-             E_NOINTERFACE);
+    QCOMPARE(
+        CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_IKsControl, &p),
+        E_NOINTERFACE);
     QCOMPARE(p, nullptr);
     DWORD cookie = 5;
     QCOMPARE(CoRegisterClassObject(CLSID_Proxy, nullptr, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,

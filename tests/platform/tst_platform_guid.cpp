@@ -65,14 +65,13 @@ void TestPlatformGuid::knownIdentifiers_data()
         << &IID_ICreateDevEnum << "{29840822-5B84-11D0-BD3B-00A0C911CE86}";
     QTest::newRow("CLSID_VideoInputDeviceCategory")
         << &CLSID_VideoInputDeviceCategory << "{860BB310-5D01-11D0-BD3B-00A0C911CE86}";
-    QTest::newRow("IID_IPropertyBag") << &IID_IPropertyBag
-                                      << "{55272A00-42CB-11CE-8135-00AA004BB851}";
-    QTest::newRow("IID_IBaseFilter") << &IID_IBaseFilter
-                                     << "{56A86895-0AD4-11CE-B03A-0020AF0BA770}";
+    QTest::newRow("IID_IPropertyBag")
+        << &IID_IPropertyBag << "{55272A00-42CB-11CE-8135-00AA004BB851}";
+    QTest::newRow("IID_IBaseFilter")
+        << &IID_IBaseFilter << "{56A86895-0AD4-11CE-B03A-0020AF0BA770}";
     QTest::newRow("IID_IKsTopologyInfo")
         << &IID_IKsTopologyInfo << "{720D4AC0-7533-11D0-A5D6-28DB04C10000}";
-    QTest::newRow("IID_IKsControl") << &IID_IKsControl
-                                    << "{28F54685-06FD-11D2-B27A-00A0C9223196}";
+    QTest::newRow("IID_IKsControl") << &IID_IKsControl << "{28F54685-06FD-11D2-B27A-00A0C9223196}";
     QTest::newRow("IID_IKsPropertySet")
         << &IID_IKsPropertySet << "{31EFAC30-515C-11D0-A9AA-00AA0061BE93}";
     QTest::newRow("KSNODETYPE_DEV_SPECIFIC")

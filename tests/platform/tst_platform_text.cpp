@@ -30,8 +30,8 @@ void TestPlatformText::wideToMulti_data()
 
     QTest::newRow("fits") << "abc" << -1 << 10 << 4 << QByteArray("abc\0", 4) << 0u;
     QTest::newRow("exactly fits") << "abc" << -1 << 4 << 4 << QByteArray("abc\0", 4) << 0u;
-    QTest::newRow("one too small") << "abc" << -1 << 3 << 0 << QByteArray()
-                                   << ERROR_INSUFFICIENT_BUFFER;
+    QTest::newRow("one too small")
+        << "abc" << -1 << 3 << 0 << QByteArray() << ERROR_INSUFFICIENT_BUFFER;
     QTest::newRow("size asked") << "abc" << -1 << 0 << 4 << QByteArray() << 0u;
     QTest::newRow("empty") << "" << -1 << 4 << 1 << QByteArray("\0", 1) << 0u;
     QTest::newRow("counted, no zero") << "abcdef" << 2 << 10 << 2 << QByteArray("ab") << 0u;
@@ -39,8 +39,8 @@ void TestPlatformText::wideToMulti_data()
                               << QByteArray("\xC3\xA9\0", 3) << 0u;
     QTest::newRow("three-byte") << QStringLiteral("\u20ac") << -1 << 10 << 4
                                 << QByteArray("\xE2\x82\xAC\0", 4) << 0u;
-    QTest::newRow("non-ASCII one too small") << QStringLiteral("\u20ac") << -1 << 3 << 0
-                                             << QByteArray() << ERROR_INSUFFICIENT_BUFFER;
+    QTest::newRow("non-ASCII one too small")
+        << QStringLiteral("\u20ac") << -1 << 3 << 0 << QByteArray() << ERROR_INSUFFICIENT_BUFFER;
     QTest::newRow("surrogate pair") << QString::fromUtf16(u"\xD83D\xDE00") << -1 << 10 << 5
                                     << QByteArray("\xF0\x9F\x98\x80\0", 5) << 0u;
     QTest::newRow("lone high surrogate") << QString::fromUtf16(u"a\xD83D") << -1 << 10 << 0
@@ -52,8 +52,8 @@ void TestPlatformText::wideToMulti_data()
     // The property-bag buffer is 260 bytes: 259 characters and the zero fit.
     QTest::newRow("259 characters in 260") << QString(259, 'x') << -1 << 260 << 260
                                            << QByteArray(259, 'x') + QByteArray(1, '\0') << 0u;
-    QTest::newRow("260 characters in 260") << QString(260, 'x') << -1 << 260 << 0 << QByteArray()
-                                           << ERROR_INSUFFICIENT_BUFFER;
+    QTest::newRow("260 characters in 260")
+        << QString(260, 'x') << -1 << 260 << 0 << QByteArray() << ERROR_INSUFFICIENT_BUFFER;
 }
 
 void TestPlatformText::wideToMulti()
@@ -67,9 +67,9 @@ void TestPlatformText::wideToMulti()
 
     QByteArray buffer(room + 8, '#');
     SetLastError(0);
-    const int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const char16_t *>(text.utf16()),
-                                      length, room ? buffer.data() : nullptr, room, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const char16_t *>(text.utf16()), length,
+                            room ? buffer.data() : nullptr, room, nullptr, nullptr);
     QCOMPARE(n, result);
     QCOMPARE(GetLastError(), error);
     if (room != 0 && result != 0)
