@@ -6,7 +6,9 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev
-TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick \
+# fonts-liberation2: a face with Arial's metrics, which the dialogs' style
+# sheets name and their fixed sizes are laid out for.
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick fonts-liberation2 \
                  clang libclang-rt-14-dev libbenchmark-dev
 
 .PHONY: run test deps-run deps-test build build-asan test-asan clean

@@ -385,10 +385,15 @@ void SettingDialogTest::valueSlots()
 
     Fixture f;
     f.live();
+    QLineEdit *box = f.box(row);
+    f.trace.setProbe([box]() { return box->text(); });
     f.slider(row)->setValue(value);
-    QCOMPARE(f.box(row)->text(), QString::number(value));
+    QCOMPARE(box->text(), QString::number(value));
     QCOMPARE(f.fake.requests(), QStringList{request});
     QCOMPARE(f.trace.messages(), trace.isEmpty() ? QStringList() : QStringList{trace});
+    // The box already showed the value when the row's slot ran.
+    if (!trace.isEmpty())
+        QCOMPARE(f.trace.entries()[0].probe, QString::number(value));
 }
 
 void SettingDialogTest::fillingSendsNothingButTraces()

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The image settings dialog in the real program: with the bottom row shown,
+# Settings opens a frameless 406x400 "Properties" dialog over the panel; its
+# close button ends it, the panel carries on and closes with status 0.
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_init "$@"
+e2e_start_xvfb
+e2e_start_panel
+
+e2e_wait_window --pid "$PANEL_PID"
+panel=$E2E_WINDOW
+e2e_expect_size "$panel" 321x456
+
+# The logo shows the bottom row; Settings is its last button, on the right.
+e2e_click "$panel" 160 380
+e2e_expect_size "$panel" 321x522
+sleep 0.3
+e2e_screenshot "$panel" panel-full
+e2e_click "$panel" 280 485
+
+e2e_wait_window --all --pid "$PANEL_PID" --name '^Properties$'
+dialog=$E2E_WINDOW
+e2e_log "dialog window $dialog"
+e2e_expect_size "$dialog" 406x400
+e2e_expect_frameless "$dialog"
+sleep 0.5
+e2e_screenshot "$dialog" settings
+
+# The dark background fills the dialog; the trace shows the opening ran,
+# and nothing was written to the camera while it was being filled.
+pixel=$(convert "$OUT_DIR/settings.png" -format '%[fx:int(255*max(r,max(g,b)))]' \
+    -crop 1x1+200+392 +repage info:)
+((pixel < 60)) || e2e_fail "the dialog's background is not dark at 200,392 ($pixel)"
+e2e_expect_count "$OUT_DIR/panel.stderr" 'autowhitebalancechecked( 2 )' 1
+e2e_expect_count "$OUT_DIR/panel.stderr" $'GetZoomStep!!!\r\n' 1
+for write in SetBrightness SetContrast SetSaturation SetSharpness SetGamma SetWhiteBalance \
+    SetPowerline; do
+    (($(e2e_count "$OUT_DIR/panel.stderr" "$write!!!") == 0)) || e2e_fail "opening wrote $write"
+done
+
+# The close button sits at the right end of the 34-pixel title bar.
+e2e_click "$dialog" 387 17
+e2e_window_gone "$dialog"
+kill -0 "$PANEL_PID" 2>/dev/null || e2e_fail "the panel ended with the dialog"
+
+# The panel takes input again: the logo hides the bottom row.
+e2e_click "$panel" 160 380
+e2e_expect_size "$panel" 321x456
+
+e2e_click "$panel" 280 22
+e2e_wait_exit 10
+[ "$PANEL_STATUS" = 0 ] || e2e_fail "panel exited with status $PANEL_STATUS"
+e2e_pass
