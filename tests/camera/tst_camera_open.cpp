@@ -170,6 +170,14 @@ void TestCameraOpen::openFailures()
     if (failure == QLatin1String("no-topology"))
         QCOMPARE(gXUNodeId, -1);
 
+    // An operation on such a camera says the same and sends nothing.
+    if (result == 0) {
+        const Captured op = captured(MoveUpStart);
+        QCOMPARE(op.result, 0);
+        QCOMPARE(op.out, out);
+        QVERIFY(fake.requests().isEmpty());
+    }
+
     ReleaseVideoDevice();
     QCOMPARE(fake.liveObjects(), 0);
     QCOMPARE(fake.outstandingReferences(), 0l);
@@ -209,7 +217,11 @@ void TestCameraOpen::deviceChoice()
     QCOMPARE(c.result, bound >= 0 ? 1 : 0);
     QCOMPARE(c.out, bound >= 0 ? QByteArray() : QByteArray("EnumVideoDevice fail !\n"));
     if (bound >= 0) {
-        QCOMPARE(fake.requests(bound), QStringList{"set camctl 11 value=1 flags=0x10"});
+        // And the same camera every time.
+        fake.clearLog();
+        QCOMPARE(captured(MoveUpStop).result, 1);
+        QCOMPARE(boundCamera(fake), bound);
+        QCOMPARE(fake.requests(bound), QStringList{"set camctl 11 value=0 flags=0x10"});
         QCOMPARE(fake.requests().size(), 1);
         // Devices after the chosen one are not looked at.
         for (int later = bound + 1; later < devices.size(); ++later)
