@@ -2,6 +2,7 @@
 // extension-unit requests through UVCIOC_CTRL_QUERY and the standard property
 // sets through V4L2 controls.
 #include "backend_fixture.h"
+#include "v4l2/hresult_from_errno.h"
 
 #include <QtTest>
 
@@ -405,6 +406,13 @@ private slots:
         QVERIFY(FAILED(
             m_properties->Set(PROPSETID_VIDCAP_CAMERACONTROL, 10, &record, 40, nullptr, 40)));
         QCOMPARE(BackendFixture::controlCalls(sim()), QStringList());
+    }
+
+    // Whatever the kernel answers, a failing call never reads as success.
+    void everyErrnoIsAFailure()
+    {
+        for (int error = 0; error <= 4095; ++error)
+            QVERIFY2(FAILED(hresultFromErrno(-error)), qPrintable(QString::number(error)));
     }
 
     // The camera leaves between two requests on the same bound filter.

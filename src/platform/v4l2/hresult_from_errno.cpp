@@ -7,8 +7,10 @@ HRESULT hresultFromErrno(int error)
     switch (-error) {
     case ENODEV:
     case ENXIO:
-    case ENOENT:
         return HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+    case ENOENT:
+        // A node that is gone, or a unit or control the device does not have.
+        return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
     case EACCES:
     case EPERM:
         return HRESULT_FROM_WIN32(5); // ERROR_ACCESS_DENIED
