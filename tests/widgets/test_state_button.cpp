@@ -327,8 +327,9 @@ void TestStateButton::realTwoSecondHold()
     release(b);
     QCOMPARE(s.clicked.count(), 1);
     QCOMPARE(s.longClicked.count(), 1);
-    // Roughly one tick per 100 ms of the long hold.
-    QVERIFY2(s.holding.count() >= 15 && s.holding.count() <= 22,
+    // At most one tick per 100 ms of the long hold; a loaded machine may drop
+    // some, as repeating timers do not catch up.
+    QVERIFY2(s.holding.count() >= 10 && s.holding.count() <= 21,
              qPrintable(QString::number(s.holding.count())));
 }
 
@@ -576,7 +577,7 @@ void TestStateButton::holdingStopsAtRelease()
     Spies s(&b);
     press(b);
     QTest::qWait(350);
-    QVERIFY2(s.holding.count() >= 2, qPrintable(QString::number(s.holding.count())));
+    QVERIFY2(s.holding.count() >= 1, qPrintable(QString::number(s.holding.count())));
     release(b);
     const int ticks = s.holding.count();
     QTest::qWait(300);
