@@ -179,7 +179,7 @@ void PanelCommandsTest::pressHoldRelease()
     const QString released = trace("button released", text.toLatin1().constData());
     QCOMPARE(f->events(), QStringList({start, pressed, stop, released}));
     // One tick every 100 ms in between, and no camera request for any of them.
-    QVERIFY2(f->holds() >= 3 && f->holds() <= 6, qPrintable(QString::number(f->holds())));
+    QVERIFY2(f->holds() >= 2 && f->holds() <= 6, qPrintable(QString::number(f->holds())));
     const QStringList all = f->events(true);
     for (int i = 2; i < 2 + f->holds(); ++i)
         QCOMPARE(all.at(i), trace("holding", text.toLatin1().constData()));

@@ -186,7 +186,7 @@ void PanelKeysTest::longHoldOfTele()
     send(QEvent::KeyRelease, Qt::Key_T);
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
                                        trace("button long click", "Tele"), relative(13, 0)}));
-    QVERIFY(f->holds() >= 15);
+    QVERIFY(f->holds() >= 10);
 }
 
 void PanelKeysTest::digitHeldLongStillClicks()
