@@ -315,6 +315,9 @@ void SettingDialogTest::strangeSendersAreIgnored()
     QObject::connect(&lonelyBox, SIGNAL(stateChanged(int)), &f.dialog, SLOT(checkbox_changed(int)));
     QObject::connect(&spin, SIGNAL(valueChanged(int)), &f.dialog, SLOT(checkbox_changed(int)));
     f.live();
+    QStringList before;
+    for (const char *row : kRows)
+        before << f.box(row)->text() + (f.slider(row)->isEnabled() ? "" : " disabled");
 
     stranger.setValue(5);
     spin.setValue(6);
@@ -323,10 +326,10 @@ void SettingDialogTest::strangeSendersAreIgnored()
     QVERIFY(QMetaObject::invokeMethod(&f.dialog, "slider_changed", Q_ARG(int, 7)));
     QVERIFY(QMetaObject::invokeMethod(&f.dialog, "checkbox_changed", Q_ARG(int, 2)));
 
+    QStringList after;
     for (const char *row : kRows)
-        QCOMPARE(f.box(row)->text(), QString(QString(row) == "brightness"      ? "1"
-                                             : QString(row) == "white_balance" ? "2800"
-                                                                               : "0"));
+        after << f.box(row)->text() + (f.slider(row)->isEnabled() ? "" : " disabled");
+    QCOMPARE(after, before);
     QVERIFY(f.fake.requests().isEmpty());
 }
 
