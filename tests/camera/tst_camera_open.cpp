@@ -65,6 +65,7 @@ private slots:
     void deviceChoice();
     void extensionNode_data();
     void extensionNode();
+    void enumerationLooksForTheGivenClass();
     void referencesAfterTwoOpens();
     void failedOpenIsReleasedByTheNext();
     void failedRequestReleasesEverything();
@@ -286,6 +287,36 @@ void TestCameraOpen::extensionNode()
         QCOMPARE(countCalls(fake, FakeCall::Kind::GetNodeType), int(nodes.size()));
     if (failure == QLatin1String("count"))
         QCOMPARE(countCalls(fake, FakeCall::Kind::GetNodeType), 0);
+}
+
+void TestCameraOpen::enumerationLooksForTheGivenClass()
+{
+    const char other[] = "{860BB310-5D01-11D0-BD3B-00A0C911CE86}";
+    FakePlatform fake;
+    describe(fake, "proxy");
+    describe(fake, "other");
+    IBaseFilter *filter = nullptr;
+    Captured c = captured([&] { return EnumVideoDevice(other, &filter); });
+    QCOMPARE(c.result, 1);
+    QCOMPARE(c.out, QByteArray());
+    QVERIFY(filter != nullptr);
+    QCOMPARE(boundCamera(fake), 1);
+    QCOMPARE(fake.camera(1).references(IID_IBaseFilter), 1ul);
+    filter->Release();
+    filter = nullptr;
+
+    // Not found: EnumVideoDevice itself says nothing.
+    c = captured(
+        [&] { return EnumVideoDevice("{00000000-0000-0000-0000-000000000000}", &filter); });
+    QCOMPARE(c.result, 0);
+    QCOMPARE(c.out, QByteArray());
+    QCOMPARE(filter, nullptr);
+
+    fake.setCreateResult(E_FAIL);
+    c = captured([&] { return EnumVideoDevice("wanted", &filter); });
+    QCOMPARE(c.result, 0);
+    QCOMPARE(c.out, QByteArray("wanted !\ncan't CoCreateInstance\n"));
+    QCOMPARE(fake.liveObjects(), 0);
 }
 
 void TestCameraOpen::referencesAfterTwoOpens()
