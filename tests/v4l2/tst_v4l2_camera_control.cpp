@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
 
@@ -250,19 +251,38 @@ private slots:
         QCOMPARE(BackendFixture::unitQueries(sim()).size(), units ? 3 : 0);
     }
 
-    // A privacy control narrower than the 4 bytes written: the kernel refuses
-    // the write, which SetPrivacyStatus does not report; the read still works.
-    void narrowPrivacyControl()
+    // Privacy controls of other widths than the 4 bytes camera control uses: a
+    // narrower one reads but refuses the 4-byte write, which SetPrivacyStatus
+    // does not report; a wider one is too big for the 4-byte read.
+    void privacyControlWidth_data()
     {
-        addCamera().unitControls[{3, 22}] = {1};
-        uint8_t status = 9;
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("writeResult");
+        QTest::newRow("1 byte") << 1 << 1 << "" << -ENOBUFS;
+        QTest::newRow("4 bytes") << 4 << 1 << "" << 0;
+        QTest::newRow("5 bytes") << 5 << 0 << "Buffer Size is too small !\n" << -ENOBUFS;
+    }
+
+    void privacyControlWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(int, writeResult);
+        std::vector<uint8_t> value(size_t(width), 0);
+        value[0] = 1;
+        addCamera().unitControls[{3, 22}] = value;
+        uint8_t read = 9;
         OutputCapture capture;
-        SetPrivacyStatus(0);
-        GetPrivacyStatus(&status);
+        GetPrivacyStatus(&read);
+        SetPrivacyStatus(1);
         capture.stop();
-        QCOMPARE(status, uint8_t(1));
-        QCOMPARE(capture.out(), std::string());
-        QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).front().result, -ENOBUFS);
+        QCOMPARE(int(read), status);
+        QCOMPARE(QString::fromStdString(capture.out()), output);
+        QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).back().query, uint8_t(UVC_SET_CUR));
+        QCOMPARE(sim().ioctls(UVCIOC_CTRL_QUERY).back().result, writeResult);
     }
 
     void openFailures_data()
@@ -302,8 +322,12 @@ private slots:
     {
         addCamera(0);
         addCamera(2);
+        OutputCapture capture;
+        int results = 0;
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(MoveUpStart(), 1);
+            results += MoveUpStart();
+        capture.stop();
+        QCOMPARE(results, 3);
         for (const IoctlRecord &r : sim().ioctls(VIDIOC_S_CTRL))
             QCOMPARE(r.node, 0u);
         QCOMPARE(sim().ioctls(VIDIOC_S_CTRL).size(), size_t(3));
@@ -313,17 +337,22 @@ private slots:
     void cameraGoneBetweenOperations()
     {
         addCamera();
-        QCOMPARE(MoveUpStart(), 1);
-        sim().unplug(0);
         OutputCapture capture;
-        QCOMPARE(MoveUpStop(), 0);
+        const int pressed = MoveUpStart();
+        sim().unplug(0);
+        const int released = MoveUpStop();
         capture.stop();
+        QCOMPARE(pressed, 1);
+        QCOMPARE(released, 0);
         QCOMPARE(capture.out(), std::string("EnumVideoDevice fail !\n"));
         QVERIFY(gVCBaseFilter == nullptr);
 
         sim().node(0)->unplugged = false;
         sim().node(1)->unplugged = false;
-        QCOMPARE(MoveUpStop(), 1);
+        OutputCapture again;
+        const int replugged = MoveUpStop();
+        again.stop();
+        QCOMPARE(replugged, 1);
         QCOMPARE(BackendFixture::controlCalls(sim()),
                  (QStringList{"S tilt_speed=1", "S tilt_speed=0"}));
     }
@@ -332,10 +361,14 @@ private slots:
     void oneBindPerOperation()
     {
         addCamera();
+        OutputCapture capture;
+        size_t mostOpen = 0;
         for (int i = 0; i < 50; ++i) {
             SetBrightness(i % 10);
-            QCOMPARE(int(sim().openDescriptors()), 1);
+            mostOpen = std::max(mostOpen, sim().openDescriptors());
         }
+        capture.stop();
+        QCOMPARE(mostOpen, size_t(1));
         QCOMPARE(rdwrOpens(), 50);
     }
 };
