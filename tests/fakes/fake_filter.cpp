@@ -178,13 +178,13 @@ HRESULT FakeFilter::KsProperty(PKSPROPERTY Property, ULONG PropertyLength, LPVOI
     call.guid = property.Set;
     call.id = property.Id;
     if (property.Flags & KSPROPERTY_TYPE_SET)
-        return call.result = writeControl(call, property, PropertyData, DataLength);
+        return call.result = writeControl(property, PropertyData, DataLength);
     if (property.Flags & KSPROPERTY_TYPE_GET)
-        return call.result = readControl(call, property, PropertyData, DataLength, BytesReturned);
+        return call.result = readControl(property, PropertyData, DataLength, BytesReturned);
     return call.result = E_INVALIDARG;
 }
 
-HRESULT FakeFilter::readControl(FakeCall &, const KSPROPERTY &property, LPVOID data, ULONG length,
+HRESULT FakeFilter::readControl(const KSPROPERTY &property, LPVOID data, ULONG length,
                                 ULONG *returned)
 {
     if (returned)
@@ -212,7 +212,7 @@ HRESULT FakeFilter::readControl(FakeCall &, const KSPROPERTY &property, LPVOID d
     return control->readResult;
 }
 
-HRESULT FakeFilter::writeControl(FakeCall &, const KSPROPERTY &property, LPVOID data, ULONG length)
+HRESULT FakeFilter::writeControl(const KSPROPERTY &property, LPVOID data, ULONG length)
 {
     FakeCamera::XuControl *control =
         property.Set == FakeCamera::extensionUnitSet() ? camera().xuControl(property.Id) : nullptr;

@@ -60,9 +60,8 @@ private:
     ULONG facetRelease(int facet) override;
     ULONG total() const;
     FakeCamera &camera();
-    HRESULT readControl(FakeCall &call, const KSPROPERTY &property, LPVOID data, ULONG length,
-                        ULONG *returned);
-    HRESULT writeControl(FakeCall &call, const KSPROPERTY &property, LPVOID data, ULONG length);
+    HRESULT readControl(const KSPROPERTY &property, LPVOID data, ULONG length, ULONG *returned);
+    HRESULT writeControl(const KSPROPERTY &property, LPVOID data, ULONG length);
 
     FakeStatePtr state_;
     int camera_;
