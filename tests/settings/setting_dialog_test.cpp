@@ -596,6 +596,10 @@ void SettingDialogTest::endings()
         else
             QTest::mouseClick(modal->findChild<QWidget *>(pressed), Qt::LeftButton);
     });
+    QTimer guard; // ends a dialog that the click missed, rather than hang
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &f.dialog, &QDialog::reject);
+    guard.start(10000);
     QCOMPARE(f.dialog.exec(), result);
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.fake.requests(), QStringList{manual(kGamma, 3)});

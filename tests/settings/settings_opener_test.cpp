@@ -69,6 +69,14 @@ Seen openSettings(QWidget *panel, FakePlatform &fake,
             act(dialog);
         QTest::mouseClick(dialog->findChild<QWidget *>("btn_ok"), Qt::LeftButton);
     });
+    // Should the dialog not come up as expected, end it rather than hang.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, []() {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(10000);
     run_settings_dialog(panel);
     return seen;
 }
