@@ -53,6 +53,7 @@ private slots:
     void backgroundSwitch_data();
     void backgroundSwitch();
     void cameraIcon();
+    void helperEndsBeforeTheWidgets();
     void dragByBackground_data();
     void dragByBackground();
 
@@ -603,6 +604,22 @@ void PanelFormTest::cameraIcon()
 
     m_panel->set_camera_icon(true);
     QCOMPARE(camera->grab().toImage(), on);
+}
+
+void PanelFormTest::helperEndsBeforeTheWidgets()
+{
+    // The drag helper takes hover and mouse tracking off the window when it
+    // ends; it must end while the window and its widgets are still whole.
+    QWidget *window = m_panel.get();
+    bool hover = true;
+    bool tracking = true;
+    connect(child("btn_top"), &QObject::destroyed, [&] {
+        hover = window->testAttribute(Qt::WA_Hover);
+        tracking = window->testAttribute(Qt::WA_MouseTracking);
+    });
+    m_panel.reset();
+    QVERIFY(!hover);
+    QVERIFY(!tracking);
 }
 
 void PanelFormTest::dragByBackground_data()
