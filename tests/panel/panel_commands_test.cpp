@@ -59,6 +59,7 @@ private slots:
     void focusModeWithoutCamera();
     void presets_data();
     void presets();
+    void unknownPresetModeSendsNothing();
     void presetModeAfterEachSlot_data();
     void presetModeAfterEachSlot();
     void settingsButton();
@@ -341,6 +342,15 @@ void PanelCommandsTest::presets()
     for (const QString &a : actions)
         act(a);
     QCOMPARE(f->fake().requests(), requests);
+    QCOMPARE(int(gPresetMode), 2);
+}
+
+void PanelCommandsTest::unknownPresetModeSendsNothing()
+{
+    gPresetMode = 7;
+    f->click("btn_4");
+    QCOMPARE(f->events(),
+             QStringList({trace("pressed event", "4"), trace("button released", "4")}));
     QCOMPARE(int(gPresetMode), 2);
 }
 
