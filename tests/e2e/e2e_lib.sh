@@ -81,7 +81,10 @@ e2e_start_xvfb()
 {
     local fifo="$OUT_DIR/xvfb.display"
     : >"$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    # -r: no server-side key repeat. The toolkit can only mark a repeat as such
+    # when its release and press arrive together, which a loaded machine does
+    # not promise; the panel's own dropping of repeats is tested without X.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r \
         3>"$fifo" >"$OUT_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i

@@ -23,7 +23,7 @@ e2e_screenshot "$wid" panel-full
 e2e_click "$wid" 160 380
 e2e_expect_size "$wid" 321x456
 
-# One start while the key is down, whatever the key repeat does, and one stop.
+# One start while the key is down and one stop when it is let go.
 e2e_focus "$wid"
 e2e_hold_key t 0.8
 e2e_expect_count "$OUT_DIR/panel.stderr" $'ZoomTele Start!!!\r\n' 1
