@@ -219,6 +219,19 @@ e2e_screenshot()
 }
 
 # e2e_count FILE TEXT: how many times TEXT (fixed string) occurs in FILE.
+# e2e_expect_not_black NAME X,Y...: the pixels at these points of OUT_DIR/NAME.png
+# are not black, that is, something was drawn there.
+e2e_expect_not_black()
+{
+    local image="$OUT_DIR/$1.png" point pixel
+    shift
+    for point in "$@"; do
+        pixel=$(convert "$image" -format "%[fx:int(255*max(r,max(g,b)))]" \
+            -crop "1x1+${point%,*}+${point#*,}" info:) || e2e_fail "cannot read $image"
+        ((pixel > 16)) || e2e_fail "$image is black at $point"
+    done
+}
+
 e2e_count()
 {
     grep -F -o -- "$2" "$1" 2>/dev/null | wc -l

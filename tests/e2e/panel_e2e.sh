@@ -14,6 +14,8 @@ e2e_expect_size "$wid" 321x456
 e2e_expect_frameless "$wid"
 sleep 0.5
 e2e_screenshot "$wid" panel-short
+# The pad shows through the arrow and camera buttons around their images.
+e2e_expect_not_black panel-short 140,72 105,90 150,100
 
 # The logo sits in the middle of its row, below the zoom and preset grid.
 e2e_click "$wid" 160 380
