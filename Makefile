@@ -1,17 +1,20 @@
 # Two entry points for a fresh Debian machine (as root):
 #   make run    install what is missing, build, start the panel
 #   make test   install what is missing, build, run the whole test suite
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+FUZZ_BUILD  ?= build-fuzz
+BENCH_BUILD ?= build-bench
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 
-RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev
-# fonts-liberation2: a face with Arial's metrics, which the dialogs' style
-# sheets name and their fixed sizes are laid out for.
-TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick fonts-liberation2 \
+# fonts-liberation2: a face with Arial's metrics, which the style sheets name
+# and the windows' fixed sizes are laid out for.
+RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev fonts-liberation2
+TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick \
                  clang libclang-rt-14-dev libbenchmark-dev
 
-.PHONY: run test deps-run deps-test build build-asan test-asan clean
+.PHONY: run test deps-run deps-test build build-asan test-asan fuzz bench clean
 
 # apt-get only for the packages that are not installed yet.
 define install_missing
@@ -47,9 +50,23 @@ test: deps-test
 	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) fuzz
 
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
+# The USB descriptor parser under libFuzzer, for a bounded time.
+fuzz:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DPTZ_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_uvc_topology -j $(JOBS)
+	cd $(FUZZ_BUILD) && ./tests/v4l2/fuzz_uvc_topology -max_total_time=$(FUZZ_SECONDS)
+
+# One complete camera operation on the simulated camera.
+bench: deps-test
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPTZ_BENCH=ON
+	cmake --build $(BENCH_BUILD) --target bench_move_up_start -j $(JOBS)
+	./$(BENCH_BUILD)/tests/v4l2/bench_move_up_start
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
