@@ -220,7 +220,7 @@ void TestFramelessHelper::resizeFromBorder_data()
         << none << QPoint(418, 300) << QPoint(50, 300) << kWindow;
     QTest::newRow("width of one passes") << none << QPoint(418, 300) << QPoint(100, 300)
                                          << QRect(QPoint(100, 100), QPoint(100, 555));
-    // The spec'd quirk: the edge that would undercut the minimum stays put
+    // The intended quirk: the edge that would undercut the minimum stays put
     // while the other coordinate still follows.
     QTest::newRow("minimum width keeps the left edge")
         << QSize(200, 0) << QPoint(100, 100) << QPoint(271, 90)
