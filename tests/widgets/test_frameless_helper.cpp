@@ -291,6 +291,12 @@ void TestFramelessHelper::cursorFollowsBands()
         // Back inside takes the resize cursor away again.
         hoverTo(f.window, QPoint(250, 300));
         QCOMPARE(cursorShape(f.window), kNoCursor);
+
+        // Only once: a cursor the window sets for itself afterwards stays
+        // while the pointer moves on inside.
+        f.window.setCursor(Qt::PointingHandCursor);
+        hoverTo(f.window, QPoint(251, 301));
+        QCOMPARE(cursorShape(f.window), int(Qt::PointingHandCursor));
     }
 }
 
