@@ -218,7 +218,6 @@ e2e_screenshot()
     e2e_log "screenshot $OUT_DIR/$2.png ($size at $origin)"
 }
 
-# e2e_count FILE TEXT: how many times TEXT (fixed string) occurs in FILE.
 # e2e_expect_not_black NAME X,Y...: the pixels at these points of OUT_DIR/NAME.png
 # are not black, that is, something was drawn there.
 e2e_expect_not_black()
@@ -232,6 +231,7 @@ e2e_expect_not_black()
     done
 }
 
+# e2e_count FILE TEXT: how many times TEXT (fixed string) occurs in FILE.
 e2e_count()
 {
     grep -F -o -- "$2" "$1" 2>/dev/null | wc -l
