@@ -13,7 +13,8 @@ IBaseFilter *gVCBaseFilter = nullptr;
 IKsPropertySet *m_pCtrl = nullptr;
 IKsControl *pIKsControl = nullptr;
 IKsTopologyInfo *pIKsTopologyInfo = nullptr;
-int32_t gXUNodeId = -1;
+// Zero until the first node scan, which sets it to the unit's index or -1.
+int32_t gXUNodeId = 0;
 
 namespace {
 

@@ -58,6 +58,7 @@ class TestCameraOpen : public QObject
 
 private slots:
     void cleanup();
+    void processStartsWithNothing();
     void openSequence();
     void openFailures_data();
     void openFailures();
@@ -74,6 +75,13 @@ private slots:
 void TestCameraOpen::cleanup()
 {
     ReleaseVideoDevice();
+}
+
+// Runs first, before any open in this process.
+void TestCameraOpen::processStartsWithNothing()
+{
+    QCOMPARE(heldPointers(), QString());
+    QCOMPARE(gXUNodeId, 0);
 }
 
 void TestCameraOpen::openSequence()
