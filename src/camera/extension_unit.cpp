@@ -77,7 +77,9 @@ int GetExtensionUnitProperty(uint32_t selector, void *buffer, uint32_t *count)
     if (data == nullptr)
         return 0;
     std::memset(data, 0, size);
-    ULONG returned = 0;
+    // The read reports through the same count as the probe: a driver that
+    // leaves it alone has delivered the size it announced.
+    ULONG returned = size;
     if (FAILED(pIKsControl->KsProperty(&request.Property, sizeof request, data, size, &returned))) {
         std::free(data);
         return 0;

@@ -99,6 +99,7 @@ void TestCameraExtensionUnit::privacyRead_data()
     QTest::newRow("device claims more than it got room for")
         << QByteArray("\x01\x02", 2) << "count-4" << 0 << QByteArray() << 2;
     QTest::newRow("device returns no byte") << one << "count-0" << 0 << QByteArray() << 2;
+    QTest::newRow("read leaves the probed count") << one << "keeps-count" << 1 << QByteArray() << 2;
 }
 
 void TestCameraExtensionUnit::privacyRead()
@@ -127,6 +128,8 @@ void TestCameraExtensionUnit::privacyRead()
         camera.setXuReadCount(22, 4);
     else if (script == QLatin1String("count-0"))
         camera.setXuReadCount(22, 0);
+    else if (script == QLatin1String("keeps-count"))
+        camera.setXuReadKeepsCount(22);
 
     uint8_t value = 7;
     const Captured c = captured([&value] {

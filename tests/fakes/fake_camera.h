@@ -95,6 +95,7 @@ public:
         std::optional<unsigned long> probeCount; // default bytes.size()
         HRESULT readResult = S_OK;
         std::optional<unsigned long> readCount; // default bytes.size(), may exceed the buffer
+        bool readKeepsCount = false; // a read writes no count, on success or failure
         HRESULT writeResult = S_OK;
     };
     void setXuControl(unsigned long selector, const std::vector<uint8_t> &bytes);
@@ -105,6 +106,7 @@ public:
     {
         xu_[selector].readCount = count;
     }
+    void setXuReadKeepsCount(unsigned long selector) { xu_[selector].readKeepsCount = true; }
     void setXuWriteResult(unsigned long selector, HRESULT hr) { xu_[selector].writeResult = hr; }
     std::vector<uint8_t> xuBytes(unsigned long selector) const;
     XuControl *xuControl(unsigned long selector);

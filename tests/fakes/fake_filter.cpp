@@ -187,14 +187,15 @@ HRESULT FakeFilter::KsProperty(PKSPROPERTY Property, ULONG PropertyLength, LPVOI
 HRESULT FakeFilter::readControl(const KSPROPERTY &property, LPVOID data, ULONG length,
                                 ULONG *returned)
 {
-    if (returned)
-        *returned = 0;
     FakeCamera::XuControl *control =
         property.Set == FakeCamera::extensionUnitSet() ? camera().xuControl(property.Id) : nullptr;
+    const bool probe = data == nullptr || length == 0;
+    if (returned && !(control != nullptr && control->readKeepsCount && !probe))
+        *returned = 0;
     if (control == nullptr)
         return kNoControl;
     const auto size = static_cast<ULONG>(control->bytes.size());
-    if (data == nullptr || length == 0) {
+    if (probe) {
         if (returned)
             *returned = control->probeCount.value_or(size);
         return control->probeResult.value_or(kMoreData);
@@ -207,7 +208,7 @@ HRESULT FakeFilter::readControl(const KSPROPERTY &property, LPVOID data, ULONG l
         return kMoreData;
     }
     std::copy(control->bytes.begin(), control->bytes.end(), static_cast<uint8_t *>(data));
-    if (returned)
+    if (returned && !control->readKeepsCount)
         *returned = control->readCount.value_or(size);
     return control->readResult;
 }
