@@ -134,6 +134,7 @@ private slots:
     void spaceKeyBypassesTheHandlers();
 
     void holdingStartsAfterPressedSlotsReturn();
+    void pressDuringHoldRestartsTheTicks();
     void holdingStopsAtRelease();
     void destroyedWhileHeld();
 
@@ -567,6 +568,29 @@ void TestStateButton::holdingStartsAfterPressedSlotsReturn()
     QVERIFY(s.holding.wait(1000));
     QVERIFY2(sincePressReturned.elapsed() >= 80,
              qPrintable(QString::number(sincePressReturned.elapsed())));
+    release(b);
+}
+
+// Any press while the left button holds starts the interval afresh: half an
+// interval after a tick, a right press puts the next tick a whole interval
+// away. (A busy machine can only make ticks late, never early.)
+void TestStateButton::pressDuringHoldRestartsTheTicks()
+{
+    State_Button b;
+    b.resize(40, 30);
+    Spies s(&b);
+    press(b);
+    QVERIFY(s.holding.wait(1000));
+    QTest::qWait(50);
+    const int ticks = s.holding.count();
+    sendMouse(b, QEvent::MouseButtonPress, kCentre, Qt::RightButton,
+              Qt::LeftButton | Qt::RightButton);
+    QElapsedTimer sinceRightPress;
+    sinceRightPress.start();
+    QVERIFY(s.holding.wait(1000));
+    QCOMPARE(s.holding.count(), ticks + 1);
+    QVERIFY2(sinceRightPress.elapsed() >= 80,
+             qPrintable(QString::number(sinceRightPress.elapsed())));
     release(b);
 }
 
