@@ -77,11 +77,6 @@ V4l2CaptureFilter::V4l2CaptureFilter(UniqueFd node, UvcTopology topology)
     : m_node(std::move(node)), m_nodes(topology.nodes())
 {}
 
-const GUID &V4l2CaptureFilter::standardNodeType()
-{
-    return kStandardNodeType;
-}
-
 HRESULT V4l2CaptureFilter::get_NumNodes(DWORD *pdwNumNodes)
 {
     if (pdwNumNodes == nullptr)

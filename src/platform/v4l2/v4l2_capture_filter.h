@@ -31,9 +31,6 @@ public:
     HRESULT Get(REFGUID guidPropSet, DWORD dwPropID, LPVOID pInstanceData, DWORD cbInstanceData,
                 LPVOID pPropData, DWORD cbPropData, DWORD *pcbReturned) override;
 
-    // Node type of every unit and terminal that is not an extension unit.
-    static const GUID &standardNodeType();
-
 private:
     HRESULT unitQuery(const UvcNode &unit, uint8_t selector, uint8_t query,
                       std::vector<uint8_t> *data);
