@@ -34,7 +34,7 @@ void appendStreamingInterface(std::vector<uint8_t> *out)
 
 UvcDescriptorBuilder &UvcDescriptorBuilder::inputTerminal(uint8_t id)
 {
-    // A camera terminal: 15 bytes with a 2-byte control bitmap.
+    // A camera terminal: 15 bytes and a 3-byte control bitmap.
     append(&m_controlDescriptors, {18, USB_DT_CS_INTERFACE, UVC_VC_INPUT_TERMINAL, id, 0x01, 0x02,
                                    0, 0, 0, 0, 0, 0, 0, 0, 3, 0x0e, 0x2a, 0x00});
     return *this;
