@@ -589,10 +589,21 @@ void PanelFormTest::cameraIcon()
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
     QWidget *camera = child("btn_camera");
+    // Both icons are opaque and drawn unscaled in the middle of the button,
+    // so the button shows the very pixels of the image.
+    const auto shows = [camera](const char *path) {
+        const QImage icon = QImage(QLatin1String(path)).convertToFormat(QImage::Format_ARGB32);
+        const QPoint at((camera->width() - icon.width()) / 2,
+                        (camera->height() - icon.height()) / 2);
+        const QImage shot = camera->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        return !icon.isNull() && shot.copy(QRect(at, icon.size())) == icon;
+    };
     const QImage on = camera->grab().toImage();
+    QVERIFY(shows(":/img/camera1.png"));
 
     m_panel->set_camera_icon(false);
     const QImage off = camera->grab().toImage();
+    QVERIFY(shows(":/img/camera2.png"));
     QVERIFY(off != on);
 
     // One frame: hover looks the same as normal.
