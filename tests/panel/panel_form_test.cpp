@@ -53,6 +53,8 @@ private slots:
     void backgroundSwitch_data();
     void backgroundSwitch();
     void cameraIcon();
+    void arrowSprites_data();
+    void arrowSprites();
     void helperEndsBeforeTheWidgets();
     void dragByBackground_data();
     void dragByBackground();
@@ -615,6 +617,54 @@ void PanelFormTest::cameraIcon()
 
     m_panel->set_camera_icon(true);
     QCOMPARE(camera->grab().toImage(), on);
+}
+
+void PanelFormTest::arrowSprites_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("top") << "btn_top" << ":/img/arrow_top.png";
+    QTest::newRow("bottom") << "btn_bottom" << ":/img/arrow_bottom.png";
+    QTest::newRow("left") << "btn_left" << ":/img/arrow_left.png";
+    QTest::newRow("right") << "btn_right" << ":/img/arrow_right.png";
+}
+
+// Each arrow shows the first of the three frames of its own sheet, and the
+// second under the mouse; every opaque pixel of the frame is on the button.
+void PanelFormTest::arrowSprites()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, sheet);
+
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    QWidget *arrow = child(qPrintable(button));
+    const QImage frames = QImage(sheet).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!frames.isNull());
+    const QSize size(frames.width() / 3, frames.height());
+    const QPoint at((arrow->width() - size.width()) / 2, (arrow->height() - size.height()) / 2);
+    const auto shows = [&](int frame) {
+        const QImage shot = arrow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage want = frames.copy(QRect(QPoint(frame * size.width(), 0), size));
+        int opaque = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                if (qAlpha(want.pixel(x, y)) != 255)
+                    continue;
+                ++opaque;
+                if (shot.pixel(at + QPoint(x, y)) != want.pixel(x, y))
+                    return false;
+            }
+        return opaque > 0;
+    };
+
+    QVERIFY(shows(0));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(arrow, &enter);
+    QVERIFY(shows(1));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(arrow, &leave);
+    QVERIFY(shows(0));
 }
 
 void PanelFormTest::helperEndsBeforeTheWidgets()
