@@ -108,6 +108,7 @@ void TestCameraOpen::openSequence()
                                    "cam0 query IKsPropertySet",
                                }));
     QCOMPARE(fake.calls().at(1).id, 0ul); // CreateClassEnumerator flags
+    QCOMPARE(fake.calls().at(5).id, static_cast<unsigned long>(VT_BSTR)); // the type asked of "CLSID"
     QCOMPARE(heldPointers(), QStringLiteral("FCKT"));
     QCOMPARE(gXUNodeId, 1);
     QVERIFY(fake.misuse().isEmpty());

@@ -20,7 +20,7 @@ struct FakeCall
         Reset,
         Next,           // id: count asked
         BindToStorage,  // guid: interface asked
-        Read,           // name: entry
+        Read,           // name: entry; id: the variant's type on entry
         BindToObject,   // guid: interface asked
         QueryInterface, // guid: interface asked
         GetNumNodes,

@@ -11,6 +11,7 @@ HRESULT FakePropertyBag::Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *p
     char name[256] = {};
     WideCharToMultiByte(CP_UTF8, 0, pszPropName, -1, name, sizeof name, nullptr, nullptr);
     call.name = name;
+    call.id = pVar->vt;
     if (pErrorLog != nullptr)
         state().misuse << QStringLiteral("Read with an error log");
     const std::u16string *value = state().cameras[camera_].entry(call.name);
