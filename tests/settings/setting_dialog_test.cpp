@@ -136,6 +136,8 @@ private slots:
     void frequencyChoices_data();
     void frequencyChoices();
     void noCurrentFrequencySendsNothing();
+    void frequencyByHertz_data();
+    void frequencyByHertz();
     void defaultButton_data();
     void defaultButton();
     void failedWriteKeepsTheControl();
@@ -494,6 +496,33 @@ void SettingDialogTest::noCurrentFrequencySendsNothing()
     QCOMPARE(f.trace.messages(),
              QStringList({"frequency_changed( -1 )", "frequency_changed( 3 )"}));
     QVERIFY(f.fake.calls().empty());
+}
+
+// The opener and Default pick an item by its frequency, never by index; a
+// frequency the list lacks leaves the list as it is.
+void SettingDialogTest::frequencyByHertz_data()
+{
+    QTest::addColumn<int>("hz");
+    QTest::addColumn<int>("index");
+    QTest::newRow("0 Hz is OFF") << 0 << 0;
+    QTest::newRow("50 Hz") << 50 << 1;
+    QTest::newRow("60 Hz") << 60 << 2;
+    QTest::newRow("no such item") << 55 << 1;
+    QTest::newRow("a code is no frequency") << 2 << 1;
+}
+
+void SettingDialogTest::frequencyByHertz()
+{
+    QFETCH(int, hz);
+    QFETCH(int, index);
+    Fixture f;
+    f.list()->setCurrentIndex(1);
+    f.live();
+    f.dialog.set_frequency_hz(hz);
+    QCOMPARE(f.list()->currentIndex(), index);
+    // Only a change of item reaches the slot, and so the camera.
+    QCOMPARE(f.fake.requests(),
+             index == 1 ? QStringList() : QStringList{manual(kPowerline, index)});
 }
 
 // Default moves each control (running its slots as a user's change would)
