@@ -99,24 +99,12 @@ std::vector<uint8_t> UvcDescriptorBuilder::build() const
     config[2] = static_cast<uint8_t>(config.size() & 0xff);
     config[3] = static_cast<uint8_t>(config.size() >> 8);
 
-    std::vector<uint8_t> file = {USB_DT_DEVICE_SIZE,
-                                 USB_DT_DEVICE,
-                                 0x00,
-                                 0x02,
-                                 0xef,
-                                 0x02,
-                                 0x01,
-                                 0x40,
-                                 0x34,
-                                 0x12,
-                                 0x78,
-                                 0x56,
-                                 0x00,
-                                 0x01,
-                                 1,
-                                 2,
-                                 0,
-                                 1};
+    // Grown in place: a vector that starts as the 18 bytes alone makes GCC 12 at
+    // -O3 warn, wrongly, that the copy reads past them.
+    std::vector<uint8_t> file;
+    file.reserve(USB_DT_DEVICE_SIZE + config.size());
+    append(&file, {USB_DT_DEVICE_SIZE, USB_DT_DEVICE, 0x00, 0x02, 0xef, 0x02, 0x01, 0x40, 0x34,
+                   0x12, 0x78, 0x56, 0x00, 0x01, 1, 2, 0, 1});
     file.insert(file.end(), config.begin(), config.end());
     return file;
 }
