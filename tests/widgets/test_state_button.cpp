@@ -132,6 +132,8 @@ private slots:
     void otherButtonDuringLeftHold();
     void keyAndMouseOnTheSameButton();
     void spaceKeyBypassesTheHandlers();
+    void noFocusFrame_data();
+    void noFocusFrame();
 
     void holdingStartsAfterPressedSlotsReturn();
     void pressDuringHoldRestartsTheTicks();
@@ -551,6 +553,44 @@ void TestStateButton::spaceKeyBypassesTheHandlers()
     QCOMPARE(s.longClicked.count(), 0);
     QCOMPARE(s.holding.count(), 0);
     QCOMPARE(shownFrame(b), 1);
+}
+
+void TestStateButton::noFocusFrame_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"State_Button", "Common_Button", "Common_Button_2"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Keyboard focus changes nothing on the face, where the style would draw
+// its focus frame for a plain push button.
+void TestStateButton::noFocusFrame()
+{
+    QFETCH(QString, kind);
+
+    QWidget window;
+    window.resize(200, 60);
+    QPushButton plain(QStringLiteral("Set"), &window);
+    plain.setGeometry(10, 10, 66, 28);
+    std::unique_ptr<State_Button> b = makeButton(kind);
+    b->setParent(&window);
+    b->setText(QStringLiteral("Set"));
+    b->setGeometry(100, 10, 66, 28);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    const QImage plainUnfocused = plain.grab().toImage();
+    // As after a Tab: styles draw focus frames only for keyboard focus.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    plain.setFocus(Qt::TabFocusReason);
+    QVERIFY(plain.hasFocus());
+    // Without this the comparison below could not see a focus frame at all.
+    QVERIFY(plain.grab().toImage() != plainUnfocused);
+
+    const QImage unfocused = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus());
+    QCOMPARE(b->grab().toImage(), unfocused);
 }
 
 void TestStateButton::holdingStartsAfterPressedSlotsReturn()
