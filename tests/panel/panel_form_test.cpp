@@ -623,10 +623,14 @@ void PanelFormTest::arrowSprites_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("top") << "btn_top" << ":/img/arrow_top.png";
-    QTest::newRow("bottom") << "btn_bottom" << ":/img/arrow_bottom.png";
-    QTest::newRow("left") << "btn_left" << ":/img/arrow_left.png";
-    QTest::newRow("right") << "btn_right" << ":/img/arrow_right.png";
+    QTest::newRow("top") << "btn_top"
+                         << ":/img/arrow_top.png";
+    QTest::newRow("bottom") << "btn_bottom"
+                            << ":/img/arrow_bottom.png";
+    QTest::newRow("left") << "btn_left"
+                          << ":/img/arrow_left.png";
+    QTest::newRow("right") << "btn_right"
+                           << ":/img/arrow_right.png";
 }
 
 // Each arrow shows the first of the three frames of its own sheet, and the
