@@ -50,6 +50,8 @@ private slots:
     void captions();
     void titleAndTabChain();
     void slotTable();
+    void wiringTable_data();
+    void wiringTable();
     void backgroundSwitch_data();
     void backgroundSwitch();
     void cameraIcon();
@@ -539,6 +541,67 @@ void PanelFormTest::slotTable()
         QCOMPARE(m.parameterCount(), 0);
         QCOMPARE(m.returnType(), int(QMetaType::Void));
     }
+}
+
+void PanelFormTest::wiringTable_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("holding");
+    QTest::addColumn<QString>("longClicked");
+
+    // Tele, wide, near and far have short long-click slot names; three are spelled "cliked".
+    const QMap<QString, QString> longSlots = {
+        {"left", "btn_left_long_cliked"}, {"right", "btn_right_long_clicked"},
+        {"top", "btn_top_long_clicked"},  {"bottom", "btn_bottom_long_clicked"},
+        {"tele", "btn_t_long_cliked"},    {"wide", "btn_w_long_cliked"},
+        {"near", "btn_n_long_clicked"},   {"far", "btn_f_long_clicked"},
+    };
+    const QStringList held = {"left",   "right", "top",    "bottom", "tele",  "wide",
+                              "near",   "far",   "camera", "set",    "clear", "1",
+                              "2",      "3",     "4",      "5",      "6",     "7",
+                              "mirror", "flip",  "amf",    "setting"};
+    for (const QString &role : held) {
+        const QString name = "btn_" + role;
+        QTest::newRow(qPrintable(name)) << name << name + "_clicked" << name + "_pressed"
+                                        << name + "_holding" << longSlots.value(role);
+    }
+    for (const char *role : {"min", "close", "logo"}) {
+        const QString name = QStringLiteral("btn_") + role;
+        QTest::newRow(qPrintable(name))
+            << name << name + "_clicked" << QString() << QString() << QString();
+    }
+}
+
+// Each signal of a button reaches exactly the slot of the table, and no
+// other connection runs from the button to the panel.
+void PanelFormTest::wiringTable()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, clicked);
+    QFETCH(QString, pressed);
+    QFETCH(QString, holding);
+    QFETCH(QString, longClicked);
+
+    QObject *sender = child(qPrintable(button));
+    const QList<QPair<const char *, QString>> wiring = {
+        {"clicked()", clicked},
+        {"pressed()", pressed},
+        {"holding()", holding},
+        {"long_clicked()", longClicked},
+    };
+    for (const auto &w : wiring) {
+        if (w.second.isEmpty())
+            continue;
+        // SIGNAL() and SLOT() in their text form: a code digit, then the signature.
+        const QByteArray signal = QByteArray("2") + w.first;
+        const QByteArray slot = "1" + w.second.toLatin1() + "()";
+        QVERIFY2(QObject::disconnect(sender, signal.constData(), m_panel.get(), slot.constData()),
+                 qPrintable(QString("%1 -> %2").arg(QLatin1String(w.first), w.second)));
+    }
+    QVERIFY2(!QObject::disconnect(sender, nullptr, m_panel.get(), nullptr),
+             "a connection outside the table");
 }
 
 void PanelFormTest::backgroundSwitch_data()
