@@ -1,6 +1,6 @@
 # The V4L2 backend: the system device enumerator over /dev/video* and sysfs,
 # and capture filters that reach UVC cameras through V4L2 controls and
-# UVCIOC_CTRL_QUERY. It replaces the platform's empty enumerator.
+# UVCIOC_CTRL_QUERY.
 set(PTZ_V4L2_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hresult_from_errno.cpp
     ${CMAKE_CURRENT_LIST_DIR}/linux_system.cpp
