@@ -167,15 +167,15 @@ void TestStateButton::frameForSheetAndState_data()
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("expected");
 
-    const QStringList states = {"normal",        "hover",           "pressed",
-                                "disabled",      "checked",         "disabled+checked",
-                                "checked+hover", "released over it"};
+    const QStringList states = {
+        "normal",           "hover",         "pressed",          "disabled",     "checked",
+        "disabled+checked", "checked+hover", "released over it", "right-pressed"};
     // Expected frame per state for sheets of 1, 3, 4 and 5 frames.
     const QMap<int, QVector<int>> expected = {
-        {1, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {3, {0, 1, 2, 0, 1, 0, 1, 0}},
-        {4, {0, 1, 2, 3, 1, 3, 1, 0}},
-        {5, {0, 1, 2, 3, 4, 3, 4, 0}},
+        {1, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {3, {0, 1, 2, 0, 1, 0, 1, 0, 0}},
+        {4, {0, 1, 2, 3, 1, 3, 1, 0, 0}},
+        {5, {0, 1, 2, 3, 4, 3, 4, 0, 0}},
     };
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         for (int i = 0; i < states.size(); ++i)
@@ -208,6 +208,9 @@ void TestStateButton::frameForSheetAndState()
         press(b);
         release(b);
     }
+    // Only the left button presses the sprite.
+    if (state == QLatin1String("right-pressed"))
+        sendMouse(b, QEvent::MouseButtonPress, kCentre, Qt::RightButton, Qt::RightButton);
 
     QCOMPARE(shownFrame(b), expected);
     if (state == QLatin1String("pressed"))
