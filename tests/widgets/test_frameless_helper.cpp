@@ -218,6 +218,10 @@ void TestFramelessHelper::resizeFromBorder_data()
                                  << QRect(QPoint(100, 100), QPoint(420, 600));
     QTest::newRow("inside out is dropped")
         << none << QPoint(418, 300) << QPoint(50, 300) << kWindow;
+    QTest::newRow("empty width is dropped")
+        << none << QPoint(418, 300) << QPoint(99, 300) << kWindow;
+    QTest::newRow("empty height is dropped")
+        << none << QPoint(300, 103) << QPoint(300, 556) << kWindow;
     QTest::newRow("width of one passes") << none << QPoint(418, 300) << QPoint(100, 300)
                                          << QRect(QPoint(100, 100), QPoint(100, 555));
     // The intended quirk: the edge that would undercut the minimum stays put
