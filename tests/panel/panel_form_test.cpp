@@ -18,10 +18,33 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
 Q_DECLARE_METATYPE(QMargins)
+
+namespace {
+
+// Answers every lookup with the source in angle brackets and notes each one
+// as "context|source|disambiguation".
+class RecordingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        lookups << QStringLiteral("%1|%2|%3")
+                       .arg(QString::fromUtf8(context), QString::fromUtf8(source),
+                            disambiguation ? QString::fromUtf8(disambiguation)
+                                           : QStringLiteral("-"));
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
+    }
+    mutable QStringList lookups;
+};
+
+} // namespace
 
 class PanelFormTest : public QObject
 {
@@ -48,6 +71,7 @@ private slots:
     void textButtonsKeepSharedSheet();
     void captions_data();
     void captions();
+    void everyTextUsesTheFormContext();
     void titleAndTabChain();
     void slotTable();
     void wiringTable_data();
@@ -472,6 +496,35 @@ void PanelFormTest::captions()
     auto *b = qobject_cast<QPushButton *>(child(name.toLatin1().constData()));
     QVERIFY(b);
     QCOMPARE(b->text(), text);
+}
+
+// Every visible text is looked up under the form's name, so that an installed
+// translation would reach all of them.
+void PanelFormTest::everyTextUsesTheFormContext()
+{
+    RecordingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QWidget window;
+    Ui_Main ui{};
+    ui.setupUi(&window);
+    QCoreApplication::removeTranslator(&translator);
+
+    const QString title =
+        QString::fromUtf8("\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba\xe4\xba\x91\xe5\x8f\xb0");
+    QCOMPARE(window.windowTitle(), "<" + title + ">");
+    QCOMPARE(ui.btn_setting->text(), QStringLiteral("<Settings>"));
+    QCOMPARE(ui.btn_7->text(), QStringLiteral("<7>"));
+
+    QStringList expected = {title,      "Mirror", "Flip", "AF",  "Near", "Far",
+                            "Settings", "Tele",   "Wide", "Set", "1",    "Clear",
+                            "2",        "3",      "4",    "5",   "6",    "7"};
+    for (QString &text : expected)
+        text = "Ui_Main|" + text + "|-";
+    QStringList ours;
+    for (const QString &lookup : qAsConst(translator.lookups))
+        if (lookup.startsWith(QLatin1String("Ui_Main|")))
+            ours << lookup;
+    QCOMPARE(ours, expected);
 }
 
 void PanelFormTest::titleAndTabChain()
