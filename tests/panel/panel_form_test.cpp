@@ -7,6 +7,7 @@
 #include "common_button.h"
 #include "state_button.h"
 #include "ui_main.h"
+#include "../support/recording_translator.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -23,28 +24,6 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(QMargins)
-
-namespace {
-
-// Answers every lookup with the source in angle brackets and notes each one
-// as "context|source|disambiguation".
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *disambiguation,
-                      int) const override
-    {
-        lookups << QStringLiteral("%1|%2|%3")
-                       .arg(QString::fromUtf8(context), QString::fromUtf8(source),
-                            disambiguation ? QString::fromUtf8(disambiguation)
-                                           : QStringLiteral("-"));
-        return QStringLiteral("<%1>").arg(QString::fromUtf8(source));
-    }
-    mutable QStringList lookups;
-};
-
-} // namespace
 
 class PanelFormTest : public QObject
 {

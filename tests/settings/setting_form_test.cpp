@@ -2,6 +2,7 @@
 // where it puts it, how it looks and what retranslateUi() says.
 
 #include "ui_setting.h"
+#include "../support/recording_translator.h"
 
 #include <QApplication>
 #include <QLayoutItem>
@@ -13,23 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Records every lookup and marks the answer, so a text that skipped the
-// translator or used another context shows.
-class RecordingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *disambiguation,
-                      int) const override
-    {
-        lookups << QString("%1|%2|%3")
-                       .arg(QString::fromUtf8(context), QString::fromUtf8(source),
-                            disambiguation ? QString::fromUtf8(disambiguation) : "-");
-        return QString("<%1>").arg(QString::fromUtf8(source));
-    }
-    mutable QStringList lookups;
-};
 
 struct Form
 {
