@@ -41,10 +41,8 @@ void fill_from_camera(Setting &dialog)
 
 } // namespace
 
-void run_settings_dialog(QWidget *panel)
+void set_opening_ranges(Setting &dialog)
 {
-    Setting dialog(panel);
-    dialog.setinitflag(0);
     dialog.set_brightness_range(1, 15);
     dialog.set_contrast_range(0, 15);
     dialog.set_saturation_range(0, 14);
@@ -52,6 +50,13 @@ void run_settings_dialog(QWidget *panel)
     dialog.set_gamma_range(0, 4);
     dialog.set_white_balance_range(2800, 6500);
     dialog.set_zoom_range(0, 16384);
+}
+
+void run_settings_dialog(QWidget *panel)
+{
+    Setting dialog(panel);
+    dialog.setinitflag(0);
+    set_opening_ranges(dialog);
     fill_from_camera(dialog);
     dialog.setinitflag(1);
     dialog.exec();

@@ -3,6 +3,7 @@
 // camera (the scripted fake platform), Default, and how the dialog ends.
 
 #include "setting.h"
+#include "settings_opener.h"
 
 #include "camera_control.h"
 #include "fake_platform.h"
@@ -59,13 +60,7 @@ struct Fixture
     Fixture()
     {
         dialog.setinitflag(0);
-        dialog.set_brightness_range(1, 15);
-        dialog.set_contrast_range(0, 15);
-        dialog.set_saturation_range(0, 14);
-        dialog.set_sharpness_range(0, 14);
-        dialog.set_gamma_range(0, 4);
-        dialog.set_white_balance_range(2800, 6500);
-        dialog.set_zoom_range(0, 16384);
+        set_opening_ranges(dialog);
     }
     ~Fixture()
     {
