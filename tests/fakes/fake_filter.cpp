@@ -226,17 +226,26 @@ HRESULT FakeFilter::writeControl(const KSPROPERTY &property, LPVOID data, ULONG 
     return control->writeResult;
 }
 
+FakeCall &FakeFilter::recordPropertyCall(FakeCall::Kind kind, REFGUID set, DWORD id,
+                                         const void *instance, DWORD instanceLength,
+                                         const void *data, DWORD dataLength)
+{
+    FakeCall &call = state_->record(kind, camera_);
+    call.guid = set;
+    call.id = id;
+    call.instance = copyOf(instance, instanceLength);
+    call.instanceLength = instanceLength;
+    call.data = copyOf(data, dataLength);
+    call.dataLength = dataLength;
+    call.dataNull = data == nullptr;
+    return call;
+}
+
 HRESULT FakeFilter::Set(REFGUID guidPropSet, DWORD dwPropID, LPVOID pInstanceData,
                         DWORD cbInstanceData, LPVOID pPropData, DWORD cbPropData)
 {
-    FakeCall &call = state_->record(FakeCall::Kind::Set, camera_);
-    call.guid = guidPropSet;
-    call.id = dwPropID;
-    call.instance = copyOf(pInstanceData, cbInstanceData);
-    call.instanceLength = cbInstanceData;
-    call.data = copyOf(pPropData, cbPropData);
-    call.dataLength = cbPropData;
-    call.dataNull = pPropData == nullptr;
+    FakeCall &call = recordPropertyCall(FakeCall::Kind::Set, guidPropSet, dwPropID, pInstanceData,
+                                        cbInstanceData, pPropData, cbPropData);
     if (pPropData == nullptr || cbPropData < 32)
         return call.result = E_INVALIDARG;
     const HRESULT hr = camera().setResult(guidPropSet, dwPropID);
@@ -254,14 +263,8 @@ HRESULT FakeFilter::Get(REFGUID guidPropSet, DWORD dwPropID, LPVOID pInstanceDat
                         DWORD cbInstanceData, LPVOID pPropData, DWORD cbPropData,
                         DWORD *pcbReturned)
 {
-    FakeCall &call = state_->record(FakeCall::Kind::Get, camera_);
-    call.guid = guidPropSet;
-    call.id = dwPropID;
-    call.instance = copyOf(pInstanceData, cbInstanceData);
-    call.instanceLength = cbInstanceData;
-    call.data = copyOf(pPropData, cbPropData);
-    call.dataLength = cbPropData;
-    call.dataNull = pPropData == nullptr;
+    FakeCall &call = recordPropertyCall(FakeCall::Kind::Get, guidPropSet, dwPropID, pInstanceData,
+                                        cbInstanceData, pPropData, cbPropData);
     if (pcbReturned)
         *pcbReturned = 0;
     if (pPropData == nullptr || cbPropData < 32)

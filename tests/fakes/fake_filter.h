@@ -52,6 +52,10 @@ public:
                 LPVOID pPropData, DWORD cbPropData, DWORD *pcbReturned) override;
 
 private:
+    // One IKsPropertySet call in the log, with both buffers copied.
+    FakeCall &recordPropertyCall(FakeCall::Kind kind, REFGUID set, DWORD id, const void *instance,
+                                 DWORD instanceLength, const void *data, DWORD dataLength);
+
     static constexpr int kFacets = 4;
 
     ~FakeFilter();
