@@ -1,5 +1,5 @@
-#ifndef CAMERA_CONTROL_H
-#define CAMERA_CONTROL_H
+#ifndef CAMERA_CAMERA_CONTROL_H
+#define CAMERA_CAMERA_CONTROL_H
 
 // Camera control: a flat set of operations. Each one finds the camera anew,
 // sends one request and reports 1 for success and 0 for failure. Trace lines go
@@ -70,4 +70,4 @@ int SetWhiteBalance(int32_t value);
 int SetAutoWhiteBalance(int32_t value);
 int SetPowerline(int32_t value);
 
-#endif // CAMERA_CONTROL_H
+#endif // CAMERA_CAMERA_CONTROL_H

@@ -1,5 +1,5 @@
-#ifndef EXTENSION_UNIT_H
-#define EXTENSION_UNIT_H
+#ifndef CAMERA_EXTENSION_UNIT_H
+#define CAMERA_EXTENSION_UNIT_H
 
 #include "guid.h"
 
@@ -14,4 +14,4 @@ constexpr uint32_t XU_SELECTOR_ZOOM_STEP = 19;
 // Reads accept at most this many bytes: the callers' buffers are this big.
 constexpr uint32_t XU_MAX_READ_SIZE = 4;
 
-#endif // EXTENSION_UNIT_H
+#endif // CAMERA_EXTENSION_UNIT_H

@@ -1,5 +1,5 @@
-#ifndef ROLL_COMMAND_H
-#define ROLL_COMMAND_H
+#ifndef CAMERA_ROLL_COMMAND_H
+#define CAMERA_ROLL_COMMAND_H
 
 #include <cstdint>
 
@@ -20,4 +20,4 @@ enum RollCommand : uint16_t
     ROLL_PRESET_RECALL_BASE = 100 // + preset number
 };
 
-#endif // ROLL_COMMAND_H
+#endif // CAMERA_ROLL_COMMAND_H

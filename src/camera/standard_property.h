@@ -1,5 +1,5 @@
-#ifndef STANDARD_PROPERTY_H
-#define STANDARD_PROPERTY_H
+#ifndef CAMERA_STANDARD_PROPERTY_H
+#define CAMERA_STANDARD_PROPERTY_H
 
 // The one request every camera-control and video-processing operation makes:
 // open the camera, send the 40-byte record through m_pCtrl, and on failure say
@@ -49,4 +49,4 @@ int getStandardProperty(REFGUID set, ULONG id, ULONG flags, int32_t *result, con
     return 0;
 }
 
-#endif // STANDARD_PROPERTY_H
+#endif // CAMERA_STANDARD_PROPERTY_H

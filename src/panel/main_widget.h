@@ -1,5 +1,5 @@
-#ifndef MAIN_WIDGET_H
-#define MAIN_WIDGET_H
+#ifndef PANEL_MAIN_WIDGET_H
+#define PANEL_MAIN_WIDGET_H
 
 #include <QHash>
 #include <QPixmap>
@@ -143,4 +143,4 @@ private:
     QHash<int, QPushButton *> m_keyMap;
 };
 
-#endif // MAIN_WIDGET_H
+#endif // PANEL_MAIN_WIDGET_H

@@ -1,5 +1,5 @@
-#ifndef PANEL_STATE_H
-#define PANEL_STATE_H
+#ifndef PANEL_PANEL_STATE_H
+#define PANEL_PANEL_STATE_H
 
 #include <cstdint>
 
@@ -13,4 +13,4 @@ extern uint8_t gMirrorFlipCode;
 // The panel's own privacy toggle, 0 or 1.
 extern uint8_t gPrivacyOn;
 
-#endif // PANEL_STATE_H
+#endif // PANEL_PANEL_STATE_H

@@ -1,5 +1,5 @@
-#ifndef UI_MAIN_H
-#define UI_MAIN_H
+#ifndef PANEL_UI_MAIN_H
+#define PANEL_UI_MAIN_H
 
 // The control panel's form, kept in the shape the form compiler gives its
 // output: one record of pointers in creation order, setupUi() and
@@ -379,4 +379,4 @@ public:
 
 QT_END_NAMESPACE
 
-#endif // UI_MAIN_H
+#endif // PANEL_UI_MAIN_H

@@ -1,5 +1,5 @@
-#ifndef SETTING_H
-#define SETTING_H
+#ifndef SETTINGS_SETTING_H
+#define SETTINGS_SETTING_H
 
 #include <QDialog>
 #include <QPixmap>
@@ -81,4 +81,4 @@ private:
     QPixmap m_background;
 };
 
-#endif // SETTING_H
+#endif // SETTINGS_SETTING_H

@@ -1,5 +1,5 @@
-#ifndef SETTINGS_OPENER_H
-#define SETTINGS_OPENER_H
+#ifndef SETTINGS_SETTINGS_OPENER_H
+#define SETTINGS_SETTINGS_OPENER_H
 
 class QWidget;
 class Setting;
@@ -12,4 +12,4 @@ void run_settings_dialog(QWidget *panel);
 // The sliders' ranges the dialog opens with, minimum first, row by row.
 void set_opening_ranges(Setting &dialog);
 
-#endif // SETTINGS_OPENER_H
+#endif // SETTINGS_SETTINGS_OPENER_H

@@ -1,5 +1,5 @@
-#ifndef UI_SETTING_H
-#define UI_SETTING_H
+#ifndef SETTINGS_UI_SETTING_H
+#define SETTINGS_UI_SETTING_H
 
 // The image settings form, kept in the form compiler's layout so that it reads
 // like the generated code it stands in for: one record of pointers in creation
@@ -525,4 +525,4 @@ public:
     } // retranslateUi
 };
 
-#endif // UI_SETTING_H
+#endif // SETTINGS_UI_SETTING_H

@@ -1,5 +1,5 @@
-#ifndef BORDER_HIT_H
-#define BORDER_HIT_H
+#ifndef WIDGETS_BORDER_HIT_H
+#define WIDGETS_BORDER_HIT_H
 
 // Which of a window's border bands a point lies in. The corner fields and
 // `any` are derived from the four sides.
@@ -16,4 +16,4 @@ struct BorderHit
     bool bottomRight = false;
 };
 
-#endif // BORDER_HIT_H
+#endif // WIDGETS_BORDER_HIT_H

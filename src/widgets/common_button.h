@@ -1,5 +1,5 @@
-#ifndef COMMON_BUTTON_H
-#define COMMON_BUTTON_H
+#ifndef WIDGETS_COMMON_BUTTON_H
+#define WIDGETS_COMMON_BUTTON_H
 
 #include "state_button.h"
 
@@ -26,4 +26,4 @@ public:
     ~Common_Button_2() override;
 };
 
-#endif // COMMON_BUTTON_H
+#endif // WIDGETS_COMMON_BUTTON_H

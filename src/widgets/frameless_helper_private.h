@@ -1,5 +1,5 @@
-#ifndef FRAMELESS_HELPER_PRIVATE_H
-#define FRAMELESS_HELPER_PRIVATE_H
+#ifndef WIDGETS_FRAMELESS_HELPER_PRIVATE_H
+#define WIDGETS_FRAMELESS_HELPER_PRIVATE_H
 
 #include <QHash>
 
@@ -18,4 +18,4 @@ public:
     bool outlineMove = false;
 };
 
-#endif // FRAMELESS_HELPER_PRIVATE_H
+#endif // WIDGETS_FRAMELESS_HELPER_PRIVATE_H

@@ -1,5 +1,5 @@
-#ifndef FRAMELESS_TARGET_H
-#define FRAMELESS_TARGET_H
+#ifndef WIDGETS_FRAMELESS_TARGET_H
+#define WIDGETS_FRAMELESS_TARGET_H
 
 #include "border_hit.h"
 
@@ -53,4 +53,4 @@ private:
     bool cursorChanged = false;
 };
 
-#endif // FRAMELESS_TARGET_H
+#endif // WIDGETS_FRAMELESS_TARGET_H

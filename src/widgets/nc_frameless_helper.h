@@ -1,5 +1,5 @@
-#ifndef NC_FRAMELESS_HELPER_H
-#define NC_FRAMELESS_HELPER_H
+#ifndef WIDGETS_NC_FRAMELESS_HELPER_H
+#define WIDGETS_NC_FRAMELESS_HELPER_H
 
 #include <QObject>
 
@@ -24,4 +24,4 @@ private:
     FramelessHelperPrivate *d;
 };
 
-#endif // NC_FRAMELESS_HELPER_H
+#endif // WIDGETS_NC_FRAMELESS_HELPER_H

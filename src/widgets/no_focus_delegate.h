@@ -1,5 +1,5 @@
-#ifndef NO_FOCUS_DELEGATE_H
-#define NO_FOCUS_DELEGATE_H
+#ifndef WIDGETS_NO_FOCUS_DELEGATE_H
+#define WIDGETS_NO_FOCUS_DELEGATE_H
 
 #include <QStyledItemDelegate>
 
@@ -14,4 +14,4 @@ public:
                const QModelIndex &index) const override;
 };
 
-#endif // NO_FOCUS_DELEGATE_H
+#endif // WIDGETS_NO_FOCUS_DELEGATE_H

@@ -1,5 +1,5 @@
-#ifndef STATE_BUTTON_H
-#define STATE_BUTTON_H
+#ifndef WIDGETS_STATE_BUTTON_H
+#define WIDGETS_STATE_BUTTON_H
 
 #include <QPixmap>
 #include <QPushButton>
@@ -57,4 +57,4 @@ private:
     int m_holdIntervalMs = 100;
 };
 
-#endif // STATE_BUTTON_H
+#endif // WIDGETS_STATE_BUTTON_H

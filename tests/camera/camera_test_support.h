@@ -1,5 +1,5 @@
-#ifndef CAMERA_TEST_SUPPORT_H
-#define CAMERA_TEST_SUPPORT_H
+#ifndef TESTS_CAMERA_CAMERA_TEST_SUPPORT_H
+#define TESTS_CAMERA_CAMERA_TEST_SUPPORT_H
 
 // Helpers shared by the camera-control tests: run an operation with its output
 // captured, and build the exact request bytes a camera should receive.
@@ -90,4 +90,4 @@ inline int countCalls(const FakePlatform &fake, FakeCall::Kind kind, int camera 
     return n;
 }
 
-#endif // CAMERA_TEST_SUPPORT_H
+#endif // TESTS_CAMERA_CAMERA_TEST_SUPPORT_H

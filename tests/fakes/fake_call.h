@@ -1,5 +1,5 @@
-#ifndef FAKE_CALL_H
-#define FAKE_CALL_H
+#ifndef TESTS_FAKES_FAKE_CALL_H
+#define TESTS_FAKES_FAKE_CALL_H
 
 #include "guid.h"
 
@@ -54,4 +54,4 @@ struct FakeCall
 // GUID in braces.
 QString fakeGuidName(REFGUID guid);
 
-#endif // FAKE_CALL_H
+#endif // TESTS_FAKES_FAKE_CALL_H

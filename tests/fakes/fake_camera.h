@@ -1,5 +1,5 @@
-#ifndef FAKE_CAMERA_H
-#define FAKE_CAMERA_H
+#ifndef TESTS_FAKES_FAKE_CAMERA_H
+#define TESTS_FAKES_FAKE_CAMERA_H
 
 #include "guid.h"
 
@@ -164,4 +164,4 @@ private:
     FakeFilter *filter_ = nullptr; // the live bound filter, not owned
 };
 
-#endif // FAKE_CAMERA_H
+#endif // TESTS_FAKES_FAKE_CAMERA_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_CLASS_FACTORY_H
-#define FAKE_CLASS_FACTORY_H
+#ifndef TESTS_FAKES_FAKE_CLASS_FACTORY_H
+#define TESTS_FAKES_FAKE_CLASS_FACTORY_H
 
 #include "com_object.h"
 #include "fake_state.h"
@@ -19,4 +19,4 @@ private:
     FakeStatePtr state_;
 };
 
-#endif // FAKE_CLASS_FACTORY_H
+#endif // TESTS_FAKES_FAKE_CLASS_FACTORY_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_DEVICE_ENUM_H
-#define FAKE_DEVICE_ENUM_H
+#ifndef TESTS_FAKES_FAKE_DEVICE_ENUM_H
+#define TESTS_FAKES_FAKE_DEVICE_ENUM_H
 
 #include "device_enum.h"
 #include "fake_object.h"
@@ -14,4 +14,4 @@ public:
                                   DWORD dwFlags) override;
 };
 
-#endif // FAKE_DEVICE_ENUM_H
+#endif // TESTS_FAKES_FAKE_DEVICE_ENUM_H

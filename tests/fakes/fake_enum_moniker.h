@@ -1,5 +1,5 @@
-#ifndef FAKE_ENUM_MONIKER_H
-#define FAKE_ENUM_MONIKER_H
+#ifndef TESTS_FAKES_FAKE_ENUM_MONIKER_H
+#define TESTS_FAKES_FAKE_ENUM_MONIKER_H
 
 #include "device_enum.h"
 #include "fake_object.h"
@@ -20,4 +20,4 @@ private:
     size_t position_ = 0;
 };
 
-#endif // FAKE_ENUM_MONIKER_H
+#endif // TESTS_FAKES_FAKE_ENUM_MONIKER_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_FILTER_H
-#define FAKE_FILTER_H
+#ifndef TESTS_FAKES_FAKE_FILTER_H
+#define TESTS_FAKES_FAKE_FILTER_H
 
 #include "base_filter.h"
 #include "fake_state.h"
@@ -72,4 +72,4 @@ private:
     ULONG references_[kFacets] = {};
 };
 
-#endif // FAKE_FILTER_H
+#endif // TESTS_FAKES_FAKE_FILTER_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_MONIKER_H
-#define FAKE_MONIKER_H
+#ifndef TESTS_FAKES_FAKE_MONIKER_H
+#define TESTS_FAKES_FAKE_MONIKER_H
 
 #include "device_enum.h"
 #include "fake_object.h"
@@ -18,4 +18,4 @@ private:
     int camera_;
 };
 
-#endif // FAKE_MONIKER_H
+#endif // TESTS_FAKES_FAKE_MONIKER_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_OBJECT_H
-#define FAKE_OBJECT_H
+#ifndef TESTS_FAKES_FAKE_OBJECT_H
+#define TESTS_FAKES_FAKE_OBJECT_H
 
 #include "fake_state.h"
 #include "unknown.h"
@@ -59,4 +59,4 @@ private:
     ULONG references_ = 1;
 };
 
-#endif // FAKE_OBJECT_H
+#endif // TESTS_FAKES_FAKE_OBJECT_H

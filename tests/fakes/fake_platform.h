@@ -1,5 +1,5 @@
-#ifndef FAKE_PLATFORM_H
-#define FAKE_PLATFORM_H
+#ifndef TESTS_FAKES_FAKE_PLATFORM_H
+#define TESTS_FAKES_FAKE_PLATFORM_H
 
 // Scripted fake cameras behind the platform layer, for tests.
 //
@@ -87,4 +87,4 @@ private:
     DWORD cookie_ = 0;
 };
 
-#endif // FAKE_PLATFORM_H
+#endif // TESTS_FAKES_FAKE_PLATFORM_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_PROPERTY_BAG_H
-#define FAKE_PROPERTY_BAG_H
+#ifndef TESTS_FAKES_FAKE_PROPERTY_BAG_H
+#define TESTS_FAKES_FAKE_PROPERTY_BAG_H
 
 #include "device_enum.h"
 #include "fake_object.h"
@@ -16,4 +16,4 @@ private:
     int camera_;
 };
 
-#endif // FAKE_PROPERTY_BAG_H
+#endif // TESTS_FAKES_FAKE_PROPERTY_BAG_H

@@ -1,5 +1,5 @@
-#ifndef FAKE_STATE_H
-#define FAKE_STATE_H
+#ifndef TESTS_FAKES_FAKE_STATE_H
+#define TESTS_FAKES_FAKE_STATE_H
 
 #include "fake_call.h"
 #include "fake_camera.h"
@@ -27,4 +27,4 @@ struct FakeState
 
 using FakeStatePtr = std::shared_ptr<FakeState>;
 
-#endif // FAKE_STATE_H
+#endif // TESTS_FAKES_FAKE_STATE_H

@@ -1,5 +1,5 @@
-#ifndef OUTPUT_CAPTURE_H
-#define OUTPUT_CAPTURE_H
+#ifndef TESTS_FAKES_OUTPUT_CAPTURE_H
+#define TESTS_FAKES_OUTPUT_CAPTURE_H
 
 #include <string>
 
@@ -43,4 +43,4 @@ private:
     bool running_ = true;
 };
 
-#endif // OUTPUT_CAPTURE_H
+#endif // TESTS_FAKES_OUTPUT_CAPTURE_H

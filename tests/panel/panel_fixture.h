@@ -1,5 +1,5 @@
-#ifndef PANEL_FIXTURE_H
-#define PANEL_FIXTURE_H
+#ifndef TESTS_PANEL_PANEL_FIXTURE_H
+#define TESTS_PANEL_PANEL_FIXTURE_H
 
 // A shown panel with one working fake camera behind it, and a log that puts
 // the camera requests and the panel's own trace lines into one order:
@@ -75,4 +75,4 @@ private:
     int m_requestsSeen = 0;
 };
 
-#endif // PANEL_FIXTURE_H
+#endif // TESTS_PANEL_PANEL_FIXTURE_H

@@ -1,5 +1,5 @@
-#ifndef TRACE_LOG_H
-#define TRACE_LOG_H
+#ifndef TESTS_SETTINGS_TRACE_LOG_H
+#define TESTS_SETTINGS_TRACE_LOG_H
 
 #include <QString>
 #include <QStringList>
@@ -41,4 +41,4 @@ private:
     QtMessageHandler previous_;
 };
 
-#endif // TRACE_LOG_H
+#endif // TESTS_SETTINGS_TRACE_LOG_H

@@ -1,5 +1,5 @@
-#ifndef RECORDING_TRANSLATOR_H
-#define RECORDING_TRANSLATOR_H
+#ifndef TESTS_SUPPORT_RECORDING_TRANSLATOR_H
+#define TESTS_SUPPORT_RECORDING_TRANSLATOR_H
 
 #include <QString>
 #include <QStringList>
@@ -24,4 +24,4 @@ public:
     mutable QStringList lookups;
 };
 
-#endif // RECORDING_TRANSLATOR_H
+#endif // TESTS_SUPPORT_RECORDING_TRANSLATOR_H

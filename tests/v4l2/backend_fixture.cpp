@@ -15,7 +15,7 @@ namespace {
 
 HRESULT createEnumerator(IEnumMoniker **enumerator)
 {
-    ComRef<ICreateDevEnum> devEnum;
+    ComPtr<ICreateDevEnum> devEnum;
     HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_ICreateDevEnum, devEnum.putVoid());
     if (FAILED(hr))
@@ -51,15 +51,15 @@ QString BackendFixture::readEntry(IPropertyBag *bag, const char16_t *name, HRESU
 QStringList BackendFixture::listDevices(HRESULT *result)
 {
     QStringList devices;
-    ComRef<IEnumMoniker> enumerator;
+    ComPtr<IEnumMoniker> enumerator;
     const HRESULT hr = createEnumerator(enumerator.put());
     if (result)
         *result = hr;
     if (hr != S_OK)
         return devices;
-    ComRef<IMoniker> moniker;
+    ComPtr<IMoniker> moniker;
     while (enumerator->Next(1, moniker.put(), nullptr) == S_OK) {
-        ComRef<IPropertyBag> bag;
+        ComPtr<IPropertyBag> bag;
         if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, bag.putVoid())))
             continue;
         QStringList entries;
@@ -77,11 +77,11 @@ QStringList BackendFixture::listDevices(HRESULT *result)
 HRESULT BackendFixture::bind(unsigned n, IBaseFilter **filter)
 {
     *filter = nullptr;
-    ComRef<IEnumMoniker> enumerator;
+    ComPtr<IEnumMoniker> enumerator;
     HRESULT hr = createEnumerator(enumerator.put());
     if (hr != S_OK)
         return E_FAIL;
-    ComRef<IMoniker> moniker;
+    ComPtr<IMoniker> moniker;
     for (unsigned i = 0; i <= n; ++i)
         if (enumerator->Next(1, moniker.put(), nullptr) != S_OK)
             return E_FAIL;

@@ -1,7 +1,7 @@
-#ifndef BACKEND_FIXTURE_H
-#define BACKEND_FIXTURE_H
+#ifndef TESTS_V4L2_BACKEND_FIXTURE_H
+#define TESTS_V4L2_BACKEND_FIXTURE_H
 
-#include "com_ref.h"
+#include "com_ptr.h"
 #include "simulated_system.h"
 #include "uvc_descriptor_builder.h"
 
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<SimulatedSystem> m_sim;
 };
 
-#endif // BACKEND_FIXTURE_H
+#endif // TESTS_V4L2_BACKEND_FIXTURE_H

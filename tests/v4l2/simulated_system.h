@@ -1,5 +1,5 @@
-#ifndef SIMULATED_SYSTEM_H
-#define SIMULATED_SYSTEM_H
+#ifndef TESTS_V4L2_SIMULATED_SYSTEM_H
+#define TESTS_V4L2_SIMULATED_SYSTEM_H
 
 #include "v4l2/system_interface.h"
 
@@ -107,4 +107,4 @@ private:
     int m_badIoctls = 0;
 };
 
-#endif // SIMULATED_SYSTEM_H
+#endif // TESTS_V4L2_SIMULATED_SYSTEM_H

@@ -83,11 +83,11 @@ private slots:
     {
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
-        ComRef<ICreateDevEnum> devEnum;
+        ComPtr<ICreateDevEnum> devEnum;
         QCOMPARE(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_ICreateDevEnum, devEnum.putVoid()),
                  S_OK);
-        ComRef<IEnumMoniker> enumerator;
+        ComPtr<IEnumMoniker> enumerator;
         QCOMPARE(devEnum->CreateClassEnumerator(CLSID_SystemDeviceEnum, enumerator.put(), 0),
                  S_FALSE);
         QVERIFY(!enumerator);
@@ -98,15 +98,15 @@ private slots:
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
         {
-            ComRef<IBaseFilter> unused;
-            ComRef<ICreateDevEnum> devEnum;
+            ComPtr<IBaseFilter> unused;
+            ComPtr<ICreateDevEnum> devEnum;
             CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
                              IID_ICreateDevEnum, devEnum.putVoid());
-            ComRef<IEnumMoniker> enumerator;
+            ComPtr<IEnumMoniker> enumerator;
             devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0);
-            ComRef<IMoniker> moniker;
+            ComPtr<IMoniker> moniker;
             QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
-            ComRef<IPropertyBag> bag;
+            ComPtr<IPropertyBag> bag;
             QVERIFY(SUCCEEDED(
                 moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, bag.putVoid())));
 
@@ -160,12 +160,12 @@ private slots:
         QFETCH(bool, unplug);
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
-        ComRef<ICreateDevEnum> devEnum;
+        ComPtr<ICreateDevEnum> devEnum;
         CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
                          devEnum.putVoid());
-        ComRef<IEnumMoniker> enumerator;
+        ComPtr<IEnumMoniker> enumerator;
         devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0);
-        ComRef<IMoniker> moniker;
+        ComPtr<IMoniker> moniker;
         QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
         if (unplug)
             fixture.sim().unplug(0);
@@ -202,9 +202,9 @@ private slots:
         record.Value = 1;
         record.Flags = KSPROPERTY_CAMERACONTROL_FLAGS_RELATIVE;
         for (int i = 0; i < 10000; ++i) {
-            ComRef<IBaseFilter> filter;
+            ComPtr<IBaseFilter> filter;
             QVERIFY(SUCCEEDED(fixture.bind(0, filter.put())));
-            ComRef<IKsPropertySet> properties;
+            ComPtr<IKsPropertySet> properties;
             QCOMPARE(filter->QueryInterface(IID_IKsPropertySet, properties.putVoid()), S_OK);
             QVERIFY(SUCCEEDED(properties->Set(PROPSETID_VIDCAP_CAMERACONTROL,
                                               KSPROPERTY_CAMERACONTROL_TILT_RELATIVE, &record,

@@ -35,9 +35,9 @@ class TestV4l2Filter : public QObject
 
 private:
     std::unique_ptr<BackendFixture> m_fixture;
-    ComRef<IBaseFilter> m_filter;
-    ComRef<IKsControl> m_control;
-    ComRef<IKsPropertySet> m_properties;
+    ComPtr<IBaseFilter> m_filter;
+    ComPtr<IKsControl> m_control;
+    ComPtr<IKsPropertySet> m_properties;
 
     SimulatedSystem &sim() { return m_fixture->sim(); }
 
@@ -105,7 +105,7 @@ private slots:
         node.hasDescriptors = readable;
         bindCamera();
 
-        ComRef<IKsTopologyInfo> topology;
+        ComPtr<IKsTopologyInfo> topology;
         QCOMPARE(m_filter->QueryInterface(IID_IKsTopologyInfo, topology.putVoid()), S_OK);
         DWORD count = 99;
         QCOMPARE(topology->get_NumNodes(&count), S_OK);

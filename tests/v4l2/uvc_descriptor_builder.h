@@ -1,5 +1,5 @@
-#ifndef UVC_DESCRIPTOR_BUILDER_H
-#define UVC_DESCRIPTOR_BUILDER_H
+#ifndef TESTS_V4L2_UVC_DESCRIPTOR_BUILDER_H
+#define TESTS_V4L2_UVC_DESCRIPTOR_BUILDER_H
 
 #include <array>
 #include <cstdint>
@@ -32,4 +32,4 @@ private:
     std::vector<uint8_t> m_controlDescriptors;
 };
 
-#endif // UVC_DESCRIPTOR_BUILDER_H
+#endif // TESTS_V4L2_UVC_DESCRIPTOR_BUILDER_H

@@ -1,5 +1,5 @@
-#ifndef ARTWORK_COMMON_H
-#define ARTWORK_COMMON_H
+#ifndef TOOLS_DRAW_ARTWORK_ARTWORK_COMMON_H
+#define TOOLS_DRAW_ARTWORK_ARTWORK_COMMON_H
 
 #include <QColor>
 #include <QImage>
@@ -17,4 +17,4 @@ void prepare(QPainter &painter);
 // Flat colour with an alpha of 0..255.
 QColor rgba(int r, int g, int b, int a = 255);
 
-#endif // ARTWORK_COMMON_H
+#endif // TOOLS_DRAW_ARTWORK_ARTWORK_COMMON_H

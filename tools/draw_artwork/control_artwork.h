@@ -1,5 +1,5 @@
-#ifndef CONTROL_ARTWORK_H
-#define CONTROL_ARTWORK_H
+#ifndef TOOLS_DRAW_ARTWORK_CONTROL_ARTWORK_H
+#define TOOLS_DRAW_ARTWORK_CONTROL_ARTWORK_H
 
 #include <QColor>
 #include <QImage>
@@ -28,4 +28,4 @@ enum class CheckLook
 };
 QImage drawCheckBox(CheckLook look, bool ticked);
 
-#endif // CONTROL_ARTWORK_H
+#endif // TOOLS_DRAW_ARTWORK_CONTROL_ARTWORK_H

@@ -1,5 +1,5 @@
-#ifndef LOGO_ARTWORK_H
-#define LOGO_ARTWORK_H
+#ifndef TOOLS_DRAW_ARTWORK_LOGO_ARTWORK_H
+#define TOOLS_DRAW_ARTWORK_LOGO_ARTWORK_H
 
 #include <QColor>
 #include <QImage>
@@ -8,4 +8,4 @@
 // on black.
 QImage drawLogo(const QColor &ink);
 
-#endif // LOGO_ARTWORK_H
+#endif // TOOLS_DRAW_ARTWORK_LOGO_ARTWORK_H

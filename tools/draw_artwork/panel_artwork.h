@@ -1,5 +1,5 @@
-#ifndef PANEL_ARTWORK_H
-#define PANEL_ARTWORK_H
+#ifndef TOOLS_DRAW_ARTWORK_PANEL_ARTWORK_H
+#define TOOLS_DRAW_ARTWORK_PANEL_ARTWORK_H
 
 #include <QColor>
 #include <QImage>
@@ -13,4 +13,4 @@ QImage drawArrowSheet(int quarterTurns);
 QImage drawCameraOn();
 QImage drawCameraOff();
 
-#endif // PANEL_ARTWORK_H
+#endif // TOOLS_DRAW_ARTWORK_PANEL_ARTWORK_H

@@ -1,5 +1,5 @@
-#ifndef HRESULT_FROM_ERRNO_H
-#define HRESULT_FROM_ERRNO_H
+#ifndef PLATFORM_V4L2_HRESULT_FROM_ERRNO_H
+#define PLATFORM_V4L2_HRESULT_FROM_ERRNO_H
 
 #include "win_types.h"
 
@@ -7,4 +7,4 @@
 // only test the sign; the codes keep the cause readable in a debugger.
 HRESULT hresultFromErrno(int error);
 
-#endif // HRESULT_FROM_ERRNO_H
+#endif // PLATFORM_V4L2_HRESULT_FROM_ERRNO_H

@@ -1,5 +1,5 @@
-#ifndef LINUX_SYSTEM_H
-#define LINUX_SYSTEM_H
+#ifndef PLATFORM_V4L2_LINUX_SYSTEM_H
+#define PLATFORM_V4L2_LINUX_SYSTEM_H
 
 #include "system_interface.h"
 
@@ -18,4 +18,4 @@ public:
     static long videoNodeNumber(const char *name);
 };
 
-#endif // LINUX_SYSTEM_H
+#endif // PLATFORM_V4L2_LINUX_SYSTEM_H

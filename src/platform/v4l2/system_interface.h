@@ -1,5 +1,5 @@
-#ifndef SYSTEM_INTERFACE_H
-#define SYSTEM_INTERFACE_H
+#ifndef PLATFORM_V4L2_SYSTEM_INTERFACE_H
+#define PLATFORM_V4L2_SYSTEM_INTERFACE_H
 
 #include <cstddef>
 #include <cstdint>
@@ -31,4 +31,4 @@ public:
     static void setCurrent(SystemInterface *system);
 };
 
-#endif // SYSTEM_INTERFACE_H
+#endif // PLATFORM_V4L2_SYSTEM_INTERFACE_H

@@ -1,5 +1,5 @@
-#ifndef UNIQUE_FD_H
-#define UNIQUE_FD_H
+#ifndef PLATFORM_V4L2_UNIQUE_FD_H
+#define PLATFORM_V4L2_UNIQUE_FD_H
 
 class SystemInterface;
 
@@ -29,4 +29,4 @@ private:
     int m_fd = -1;
 };
 
-#endif // UNIQUE_FD_H
+#endif // PLATFORM_V4L2_UNIQUE_FD_H

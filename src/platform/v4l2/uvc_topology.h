@@ -1,5 +1,5 @@
-#ifndef UVC_TOPOLOGY_H
-#define UVC_TOPOLOGY_H
+#ifndef PLATFORM_V4L2_UVC_TOPOLOGY_H
+#define PLATFORM_V4L2_UVC_TOPOLOGY_H
 
 #include <array>
 #include <cstddef>
@@ -35,4 +35,4 @@ private:
     std::vector<UvcNode> m_nodes;
 };
 
-#endif // UVC_TOPOLOGY_H
+#endif // PLATFORM_V4L2_UVC_TOPOLOGY_H

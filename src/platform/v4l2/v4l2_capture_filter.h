@@ -1,5 +1,5 @@
-#ifndef V4L2_CAPTURE_FILTER_H
-#define V4L2_CAPTURE_FILTER_H
+#ifndef PLATFORM_V4L2_V4L2_CAPTURE_FILTER_H
+#define PLATFORM_V4L2_V4L2_CAPTURE_FILTER_H
 
 #include "base_filter.h"
 #include "com_object.h"
@@ -48,4 +48,4 @@ private:
     std::vector<UvcNode> m_nodes;
 };
 
-#endif // V4L2_CAPTURE_FILTER_H
+#endif // PLATFORM_V4L2_V4L2_CAPTURE_FILTER_H

@@ -1,5 +1,5 @@
-#ifndef V4L2_DEVICE_H
-#define V4L2_DEVICE_H
+#ifndef PLATFORM_V4L2_V4L2_DEVICE_H
+#define PLATFORM_V4L2_V4L2_DEVICE_H
 
 #include <string>
 #include <vector>
@@ -23,4 +23,4 @@ struct V4l2Device
     static std::vector<V4l2Device> scan(SystemInterface &system);
 };
 
-#endif // V4L2_DEVICE_H
+#endif // PLATFORM_V4L2_V4L2_DEVICE_H

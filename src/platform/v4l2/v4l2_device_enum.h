@@ -1,5 +1,5 @@
-#ifndef V4L2_DEVICE_ENUM_H
-#define V4L2_DEVICE_ENUM_H
+#ifndef PLATFORM_V4L2_V4L2_DEVICE_ENUM_H
+#define PLATFORM_V4L2_V4L2_DEVICE_ENUM_H
 
 #include "com_object.h"
 #include "device_enum.h"
@@ -13,4 +13,4 @@ public:
                                   DWORD dwFlags) override;
 };
 
-#endif // V4L2_DEVICE_ENUM_H
+#endif // PLATFORM_V4L2_V4L2_DEVICE_ENUM_H

@@ -1,5 +1,5 @@
-#ifndef V4L2_ENUM_MONIKER_H
-#define V4L2_ENUM_MONIKER_H
+#ifndef PLATFORM_V4L2_V4L2_ENUM_MONIKER_H
+#define PLATFORM_V4L2_V4L2_ENUM_MONIKER_H
 
 #include "com_object.h"
 #include "device_enum.h"
@@ -21,4 +21,4 @@ private:
     size_t m_next = 0;
 };
 
-#endif // V4L2_ENUM_MONIKER_H
+#endif // PLATFORM_V4L2_V4L2_ENUM_MONIKER_H

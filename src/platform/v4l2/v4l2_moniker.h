@@ -1,5 +1,5 @@
-#ifndef V4L2_MONIKER_H
-#define V4L2_MONIKER_H
+#ifndef PLATFORM_V4L2_V4L2_MONIKER_H
+#define PLATFORM_V4L2_V4L2_MONIKER_H
 
 #include "com_object.h"
 #include "device_enum.h"
@@ -19,4 +19,4 @@ private:
     V4l2Device m_device;
 };
 
-#endif // V4L2_MONIKER_H
+#endif // PLATFORM_V4L2_V4L2_MONIKER_H

@@ -1,5 +1,5 @@
-#ifndef V4L2_PROPERTY_BAG_H
-#define V4L2_PROPERTY_BAG_H
+#ifndef PLATFORM_V4L2_V4L2_PROPERTY_BAG_H
+#define PLATFORM_V4L2_V4L2_PROPERTY_BAG_H
 
 #include "com_object.h"
 #include "device_enum.h"
@@ -25,4 +25,4 @@ private:
     V4l2Device m_device;
 };
 
-#endif // V4L2_PROPERTY_BAG_H
+#endif // PLATFORM_V4L2_V4L2_PROPERTY_BAG_H
