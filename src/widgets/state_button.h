@@ -25,6 +25,8 @@ public:
 
     void set_long_click_enabled(bool enabled);
     void set_long_click_time(int ms);
+    bool long_click_enabled() const { return m_longClickEnabled; }
+    int long_click_time() const { return m_longClickMs; }
     void set_sprite(const QString &path, int frameCount);
 
     // Public: the panel's key handlers press and release buttons through them.
