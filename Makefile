@@ -5,7 +5,6 @@ BUILD       ?= build
 ASAN_BUILD  ?= build-asan
 FUZZ_BUILD  ?= build-fuzz
 BENCH_BUILD ?= build-bench
-FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 
 # fonts-liberation2: a face with Arial's metrics, which the style sheets name
@@ -44,7 +43,7 @@ build-asan:
 
 run: deps-run
 	$(MAKE) build PTZ_TESTS=OFF
-	./$(BUILD)/src/ptz-panel
+	$(BUILD)/src/ptz-panel
 
 test: deps-test
 	$(MAKE) build
@@ -55,18 +54,19 @@ test: deps-test
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
-# The USB descriptor parser under libFuzzer, for a bounded time.
-fuzz:
+# The USB descriptor parser under libFuzzer, for a bounded time (30 s unless
+# FUZZ_SECONDS says otherwise).
+fuzz: deps-test
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DPTZ_FUZZ=ON
+	    -DPTZ_FUZZ=ON $(if $(FUZZ_SECONDS),-DPTZ_FUZZ_SECONDS=$(FUZZ_SECONDS))
 	cmake --build $(FUZZ_BUILD) --target fuzz_uvc_topology -j $(JOBS)
-	cd $(FUZZ_BUILD) && ./tests/v4l2/fuzz_uvc_topology -max_total_time=$(FUZZ_SECONDS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
 
 # One complete camera operation on the simulated camera.
 bench: deps-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPTZ_BENCH=ON
 	cmake --build $(BENCH_BUILD) --target bench_move_up_start -j $(JOBS)
-	./$(BENCH_BUILD)/tests/v4l2/bench_move_up_start
+	$(BENCH_BUILD)/tests/v4l2/bench_move_up_start
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
