@@ -154,4 +154,4 @@ void TestCommonButton::spriteIsDrawnOverTheFace()
 }
 
 QTEST_MAIN(TestCommonButton)
-#include "test_common_button.moc"
+#include "tst_common_button.moc"

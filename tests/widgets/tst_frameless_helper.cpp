@@ -479,4 +479,4 @@ void TestFramelessHelper::outlineResizeAppliesAtRelease()
 }
 
 QTEST_MAIN(TestFramelessHelper)
-#include "test_frameless_helper.moc"
+#include "tst_frameless_helper.moc"

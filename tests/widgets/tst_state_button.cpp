@@ -668,4 +668,4 @@ void TestStateButton::destroyedWhileHeld()
 }
 
 QTEST_MAIN(TestStateButton)
-#include "test_state_button.moc"
+#include "tst_state_button.moc"

@@ -376,4 +376,4 @@ void TestResourceBundle::sliderBarsSpanTheirRows()
 }
 
 QTEST_GUILESS_MAIN(TestResourceBundle)
-#include "test_resource_bundle.moc"
+#include "tst_resource_bundle.moc"

@@ -104,4 +104,4 @@ void TestNoFocusDelegate::callerOptionIsLeftAlone()
 }
 
 QTEST_MAIN(TestNoFocusDelegate)
-#include "test_no_focus_delegate.moc"
+#include "tst_no_focus_delegate.moc"
