@@ -1,10 +1,10 @@
 // The text buttons: their style sheets, how the meta-object system sees them,
 // and the face images that follow the toolkit's down state.
 
+#include "button_test_support.h"
 #include "common_button.h"
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,22 +33,11 @@ QRgb shown(State_Button &b)
     return b.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(kFaceCentre);
 }
 
-void sendMouse(State_Button &b, QEvent::Type type, const QPoint &pos, Qt::MouseButtons held)
-{
-    QMouseEvent e(type, QPointF(pos), QPointF(b.mapToGlobal(pos)), Qt::LeftButton, held,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(&b, &e);
-}
-
 std::unique_ptr<State_Button> makeTextButton(int size)
 {
-    std::unique_ptr<State_Button> b;
-    if (size == 14)
-        b = std::make_unique<Common_Button>();
-    else
-        b = std::make_unique<Common_Button_2>();
-    b->resize(66, 28);
-    return b;
+    return makeButton(size == 14 ? QStringLiteral("Common_Button")
+                                 : QStringLiteral("Common_Button_2"),
+                      QSize(66, 28));
 }
 
 } // namespace
@@ -113,24 +102,20 @@ void TestCommonButton::faceFollowsTheDownState()
     std::unique_ptr<State_Button> b = makeTextButton(size);
     QCOMPARE(shown(*b), normal);
 
-    sendMouse(*b, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    sendMouse(*b, QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(shown(*b), pressed);
     // Held but dragged outside: the toolkit takes its down state back.
-    sendMouse(*b, QEvent::MouseMove, QPoint(100, 10), Qt::LeftButton);
+    sendMouse(*b, QEvent::MouseMove, QPointF(100, 10), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(shown(*b), normal);
-    sendMouse(*b, QEvent::MouseMove, QPoint(10, 10), Qt::LeftButton);
+    sendMouse(*b, QEvent::MouseMove, QPointF(10, 10), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(shown(*b), pressed);
-    sendMouse(*b, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::NoButton);
+    sendMouse(*b, QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(shown(*b), normal);
 
     // Held from the keyboard: pressed until the key comes up.
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    b->mousePressEvent(&down);
+    pressByKey(*b);
     QCOMPARE(shown(*b), pressed);
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    b->mouseReleaseEvent(&up);
+    releaseByKey(*b);
     QCOMPARE(shown(*b), normal);
 }
 

@@ -1,11 +1,10 @@
 // State_Button: the frame it draws, the click it decides at the release, its
 // hold ticks, and how it shares the press with the toolkit's own button logic.
 
-#include "common_button.h"
+#include "button_test_support.h"
 #include "state_button.h"
 
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,13 +44,6 @@ int shownFrame(State_Button &button)
     return -1;
 }
 
-void sendMouse(State_Button &b, QEvent::Type type, const QPointF &pos, Qt::MouseButton which,
-               Qt::MouseButtons held)
-{
-    QMouseEvent e(type, pos, b.mapToGlobal(pos.toPoint()), which, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(&b, &e);
-}
-
 void press(State_Button &b, const QPointF &pos = kCentre)
 {
     sendMouse(b, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
@@ -86,19 +78,6 @@ struct Spies
     QSignalSpy longClicked;
     QSignalSpy holding;
 };
-
-std::unique_ptr<State_Button> makeButton(const QString &kind)
-{
-    std::unique_ptr<State_Button> b;
-    if (kind == QLatin1String("Common_Button"))
-        b = std::make_unique<Common_Button>();
-    else if (kind == QLatin1String("Common_Button_2"))
-        b = std::make_unique<Common_Button_2>();
-    else
-        b = std::make_unique<State_Button>();
-    b->resize(40, 30);
-    return b;
-}
 
 } // namespace
 
@@ -442,22 +421,17 @@ void TestStateButton::syntheticPressAndRelease()
     QFETCH(QString, kind);
     QFETCH(bool, longClick);
 
-    std::unique_ptr<State_Button> b = makeButton(kind);
+    std::unique_ptr<State_Button> b = makeButton(kind, QSize(40, 30));
     b->set_long_click_enabled(longClick);
     b->set_long_click_time(0);
     Spies s(b.get());
 
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    b->mousePressEvent(&down);
+    pressByKey(*b);
     QCOMPARE(s.pressed.count(), 1);
     QVERIFY(b->isDown());
     QVERIFY(s.holding.wait(1000));
 
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    b->mouseReleaseEvent(&up);
-    QVERIFY(up.isAccepted());
+    QVERIFY(releaseByKey(*b));
     QVERIFY(!b->isDown());
     QCOMPARE(s.clicked.count(), longClick ? 0 : 1);
     QCOMPARE(s.longClicked.count(), longClick ? 1 : 0);
@@ -521,16 +495,12 @@ void TestStateButton::keyAndMouseOnTheSameButton()
     b.resize(40, 30);
     Spies s(&b);
 
-    QMouseEvent key(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    b.mousePressEvent(&key);
+    pressByKey(b);
     press(b);
     QCOMPARE(s.pressed.count(), 2);
 
     release(b);
-    QMouseEvent keyUp(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-    b.mouseReleaseEvent(&keyUp);
+    releaseByKey(b);
     QCOMPARE(s.clicked.count(), 1);
     QCOMPARE(s.longClicked.count(), 0);
 }
@@ -575,7 +545,7 @@ void TestStateButton::noFocusFrame()
     window.resize(200, 60);
     QPushButton plain(QStringLiteral("Set"), &window);
     plain.setGeometry(10, 10, 66, 28);
-    std::unique_ptr<State_Button> b = makeButton(kind);
+    std::unique_ptr<State_Button> b = makeButton(kind, QSize(40, 30));
     b->setParent(&window);
     b->setText(QStringLiteral("Set"));
     b->setGeometry(100, 10, 66, 28);
