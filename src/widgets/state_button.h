@@ -27,6 +27,8 @@ public:
     void set_long_click_time(int ms);
     bool long_click_enabled() const { return m_longClickEnabled; }
     int long_click_time() const { return m_longClickMs; }
+    // Read-only: every press starts its hold timer with this interval.
+    int hold_interval() const { return m_holdIntervalMs; }
     void set_sprite(const QString &path, int frameCount);
 
     // Public: the panel's key handlers press and release buttons through them.

@@ -5,10 +5,12 @@
 #include "state_button.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -79,6 +81,25 @@ struct Spies
     QSignalSpy holding;
 };
 
+// Notes the QTimer that each timer event goes to. holding() is emitted from
+// inside that delivery, so a slot of it can tell which timer ticked.
+class TimerWatch : public QObject
+{
+public:
+    TimerWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    QPointer<QTimer> ticking;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer)
+            ticking = qobject_cast<QTimer *>(watched);
+        return false;
+    }
+};
+
 } // namespace
 
 class TestStateButton : public QObject
@@ -89,6 +110,8 @@ private slots:
     void initTestCase();
 
     void metaObjectAndDefaults();
+    void defaults_data();
+    void defaults();
     void frameForSheetAndState_data();
     void frameForSheetAndState();
     void frameIsCentred_data();
@@ -114,6 +137,7 @@ private slots:
     void noFocusFrame_data();
     void noFocusFrame();
 
+    void holdTicksComeFromTheHoldTimer();
     void holdingStartsAfterPressedSlotsReturn();
     void pressDuringHoldRestartsTheTicks();
     void holdingStopsAtRelease();
@@ -138,6 +162,22 @@ void TestStateButton::metaObjectAndDefaults()
     QCOMPARE(mo->method(mo->methodOffset() + 1).methodSignature(), QByteArray("holding()"));
     QCOMPARE(mo->propertyCount(), mo->propertyOffset());
     QCOMPARE(b.styleSheet(), QStringLiteral("QPushButton{background:transparent;}"));
+}
+
+void TestStateButton::defaults_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"State_Button", "Common_Button", "Common_Button_2"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestStateButton::defaults()
+{
+    QFETCH(QString, kind);
+    std::unique_ptr<State_Button> b = makeButton(kind, QSize(40, 30));
+    QCOMPARE(b->long_click_enabled(), false);
+    QCOMPARE(b->long_click_time(), 3000);
+    QCOMPARE(b->hold_interval(), 100);
 }
 
 void TestStateButton::frameForSheetAndState_data()
@@ -262,7 +302,7 @@ void TestStateButton::clickOrLongClick_data()
     QTest::newRow("past threshold") << true << 60 << 120 << true;
     QTest::newRow("threshold 0") << true << 0 << 0 << true;
     QTest::newRow("negative threshold") << true << -5 << 0 << true;
-    QTest::newRow("default threshold is 3000 ms") << true << kUnset << 120 << false;
+    QTest::newRow("default threshold, short hold") << true << kUnset << 120 << false;
 }
 
 void TestStateButton::clickOrLongClick()
@@ -275,8 +315,11 @@ void TestStateButton::clickOrLongClick()
     State_Button b;
     b.resize(40, 30);
     b.set_long_click_enabled(enabled);
-    if (threshold != kUnset)
+    if (threshold != kUnset) {
         b.set_long_click_time(threshold);
+        // Stored as given, zero and negative values too.
+        QCOMPARE(b.long_click_time(), threshold);
+    }
     Spies s(&b);
 
     press(b);
@@ -312,10 +355,6 @@ void TestStateButton::realTwoSecondHold()
     release(b);
     QCOMPARE(s.clicked.count(), 1);
     QCOMPARE(s.longClicked.count(), 1);
-    // At most one tick per 100 ms of the long hold; a loaded machine may drop
-    // some, as repeating timers do not catch up.
-    QVERIFY2(s.holding.count() >= 10 && s.holding.count() <= 21,
-             qPrintable(QString::number(s.holding.count())));
 }
 
 void TestStateButton::longClickSwitchedOnDuringHold()
@@ -566,6 +605,32 @@ void TestStateButton::noFocusFrame()
     QCOMPARE(b->grab().toImage(), unfocused);
 }
 
+// The ticks' interval is read off the timer that delivers them, not counted:
+// a loaded machine delays ticks, but the timer keeps its interval.
+void TestStateButton::holdTicksComeFromTheHoldTimer()
+{
+    TimerWatch watch;
+    QList<QPointer<QTimer>> sources;
+    State_Button b;
+    b.resize(40, 30);
+    connect(&b, &State_Button::holding, [&] { sources << watch.ticking; });
+
+    press(b);
+    QTRY_VERIFY_WITH_TIMEOUT(sources.size() >= 2, 5000);
+    const QPointer<QTimer> timer = sources.first();
+    QVERIFY(timer);
+    for (const QPointer<QTimer> &source : qAsConst(sources))
+        QCOMPARE(source.data(), timer.data());
+    QCOMPARE(timer->interval(), b.hold_interval());
+    QVERIFY(!timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::CoarseTimer);
+    QCOMPARE(timer->parent(), nullptr);
+
+    release(b);
+    // Deleted at the release itself, not later from the event loop.
+    QVERIFY(timer.isNull());
+}
+
 void TestStateButton::holdingStartsAfterPressedSlotsReturn()
 {
     State_Button b;
@@ -589,19 +654,28 @@ void TestStateButton::holdingStartsAfterPressedSlotsReturn()
 // away. (A busy machine can only make ticks late, never early.)
 void TestStateButton::pressDuringHoldRestartsTheTicks()
 {
+    TimerWatch watch;
+    QPointer<QTimer> source;
     State_Button b;
     b.resize(40, 30);
     Spies s(&b);
+    connect(&b, &State_Button::holding, [&] { source = watch.ticking; });
     press(b);
     QVERIFY(s.holding.wait(1000));
+    const QPointer<QTimer> first = source;
+    QVERIFY(first);
     QTest::qWait(50);
     const int ticks = s.holding.count();
     sendMouse(b, QEvent::MouseButtonPress, kCentre, Qt::RightButton,
               Qt::LeftButton | Qt::RightButton);
+    // Replaced by a new timer, and the old one deleted at once.
+    QVERIFY(first.isNull());
     QElapsedTimer sinceRightPress;
     sinceRightPress.start();
     QVERIFY(s.holding.wait(1000));
     QCOMPARE(s.holding.count(), ticks + 1);
+    QVERIFY(source);
+    QCOMPARE(source->interval(), b.hold_interval());
     QVERIFY2(sinceRightPress.elapsed() >= 80,
              qPrintable(QString::number(sinceRightPress.elapsed())));
     release(b);
