@@ -1,5 +1,5 @@
 // The text buttons: their style sheets, how the meta-object system sees them,
-// and the face images that follow the toolkit's down state.
+// and the face image each state shows, compared with the image files.
 
 #include "button_test_support.h"
 #include "common_button.h"
@@ -20,24 +20,33 @@ const char kStyle14[] =
     "QPushButton:pressed{ border-image:url(:/img/btn_pressed.png) 4 4; border-width:4 4;} ";
 
 const QPoint kFaceCentre(33, 14);
+const QSize kFaceSize(66, 28);
 
-QRgb faceOf(const char *path)
+// The button is as large as the images, so the border image draws a file
+// pixel for pixel and the whole face can be compared with it.
+QImage fileImage(const char *path)
 {
-    return QImage(QString::fromLatin1(path))
-        .convertToFormat(QImage::Format_ARGB32)
-        .pixel(kFaceCentre);
+    return QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
 }
 
-QRgb shown(State_Button &b)
+QImage shown(QWidget &b)
 {
-    return b.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(kFaceCentre);
+    return b.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 std::unique_ptr<State_Button> makeTextButton(int size)
 {
     return makeButton(size == 14 ? QStringLiteral("Common_Button")
                                  : QStringLiteral("Common_Button_2"),
-                      QSize(66, 28));
+                      kFaceSize);
+}
+
+// One row per text-button class, by its font size.
+void addTextButtonRows()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("Common_Button, 14 pt") << 14;
+    QTest::newRow("Common_Button_2, 10 pt") << 10;
 }
 
 } // namespace
@@ -52,6 +61,8 @@ private slots:
     void buttonsCarryTheirSheet();
     void faceFollowsTheDownState_data();
     void faceFollowsTheDownState();
+    void faceFollowsThePointer_data();
+    void faceFollowsThePointer();
     void spriteIsDrawnOverTheFace();
 };
 
@@ -67,9 +78,7 @@ void TestCommonButton::styleSheetsCharacterForCharacter()
 
 void TestCommonButton::buttonsCarryTheirSheet_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("Common_Button") << 14;
-    QTest::newRow("Common_Button_2") << 10;
+    addTextButtonRows();
 }
 
 void TestCommonButton::buttonsCarryTheirSheet()
@@ -87,16 +96,15 @@ void TestCommonButton::buttonsCarryTheirSheet()
 
 void TestCommonButton::faceFollowsTheDownState_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::newRow("14 pt") << 14;
-    QTest::newRow("10 pt") << 10;
+    addTextButtonRows();
 }
 
+// Events sent straight to the button: no pointer is over it, so no hover.
 void TestCommonButton::faceFollowsTheDownState()
 {
     QFETCH(int, size);
-    const QRgb normal = faceOf(":/img/btn_normal.png");
-    const QRgb pressed = faceOf(":/img/btn_pressed.png");
+    const QImage normal = fileImage(":/img/btn_normal.png");
+    const QImage pressed = fileImage(":/img/btn_pressed.png");
     QVERIFY(normal != pressed);
 
     std::unique_ptr<State_Button> b = makeTextButton(size);
@@ -119,6 +127,50 @@ void TestCommonButton::faceFollowsTheDownState()
     QCOMPARE(shown(*b), normal);
 }
 
+void TestCommonButton::faceFollowsThePointer_data()
+{
+    addTextButtonRows();
+}
+
+// The pointer is moved as the user moves it: the offscreen platform's cursor
+// makes the enter and leave events that decide hover. A press under it is
+// hover and pressed at once, where the pressed image must win.
+void TestCommonButton::faceFollowsThePointer()
+{
+    QFETCH(int, size);
+    const QImage normal = fileImage(":/img/btn_normal.png");
+    const QImage hover = fileImage(":/img/btn_hover.png");
+    const QImage pressed = fileImage(":/img/btn_pressed.png");
+    // Three different pictures, or a swap of two could not show.
+    QVERIFY(normal != hover && hover != pressed && normal != pressed);
+
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(200, 60);
+    std::unique_ptr<State_Button> b = makeTextButton(size);
+    b->setParent(&window);
+    b->move(10, 10);
+    // From outside the window, so that it sees the pointer come in.
+    QCursor::setPos(window.geometry().bottomRight() + QPoint(100, 100));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint onButton = b->geometry().center();
+    const QPoint offButton(150, 40);
+
+    QTest::mouseMove(&window, offButton);
+    QCOMPARE(shown(*b), normal);
+    QTest::mouseMove(&window, onButton);
+    QVERIFY(b->underMouse());
+    QCOMPARE(shown(*b), hover);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    QVERIFY(b->isDown());
+    QCOMPARE(shown(*b), pressed);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
+    QCOMPARE(shown(*b), hover);
+    QTest::mouseMove(&window, offButton);
+    QVERIFY(!b->underMouse());
+    QCOMPARE(shown(*b), normal);
+}
+
 void TestCommonButton::spriteIsDrawnOverTheFace()
 {
     QTemporaryDir dir;
@@ -129,12 +181,11 @@ void TestCommonButton::spriteIsDrawnOverTheFace()
     QVERIFY(sheet.save(path));
 
     Common_Button b;
-    b.resize(66, 28);
+    b.resize(kFaceSize);
     b.set_sprite(path, 1);
-    const QImage shot = b.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shot = shown(b);
     QCOMPARE(shot.pixel(kFaceCentre), QColor(Qt::red).rgb());
-    const QImage face =
-        QImage(QStringLiteral(":/img/btn_normal.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage face = fileImage(":/img/btn_normal.png");
     QCOMPARE(shot.pixel(10, 14), face.pixel(10, 14));
 }
 
