@@ -7,6 +7,7 @@
 #include "frameless_target.h"
 #include "nc_frameless_helper.h"
 
+#include <QApplication>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -88,6 +89,52 @@ protected:
     }
 };
 
+// The outline flags keep their defaults in every helper, so the outline modes
+// are driven through one record with flags of the test's own.
+struct OutlineFixture
+{
+    OutlineFixture(bool move, bool resize) : window(nullptr, Qt::FramelessWindowHint)
+    {
+        window.setGeometry(kWindow);
+        flags.outlineMove = move;
+        flags.outlineResize = resize;
+        target = std::make_unique<FramelessTarget>(&flags, &window);
+    }
+
+    void send(QEvent::Type type, const QPoint &global, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        target->dispatch(&e);
+    }
+
+    QWidget window;
+    FramelessHelperPrivate flags;
+    std::unique_ptr<FramelessTarget> target;
+};
+
+// The outline has no parent, so it is a top-level window of its own: it is
+// looked for there, not among the window's children.
+QList<QRubberBand *> rubberBands()
+{
+    QList<QRubberBand *> bands;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *w : topLevels)
+        if (auto *band = qobject_cast<QRubberBand *>(w))
+            bands << band;
+    return bands;
+}
+
+QList<QRubberBand *> shownBands()
+{
+    QList<QRubberBand *> shown;
+    const QList<QRubberBand *> bands = rubberBands();
+    for (QRubberBand *band : bands)
+        if (band->isVisible())
+            shown << band;
+    return shown;
+}
+
 } // namespace
 
 class TestFramelessHelper : public QObject
@@ -111,6 +158,8 @@ private slots:
     void eventsAreNeverConsumed();
     void attachTwiceKeepsOneRecord();
     void destructorClearsAttributes();
+    void outlineBandExistsOnlyWithAnOutlineFlag_data();
+    void outlineBandExistsOnlyWithAnOutlineFlag();
     void outlineMoveAppliesAtRelease();
     void outlineResizeAppliesAtRelease();
 };
@@ -430,52 +479,77 @@ void TestFramelessHelper::destructorClearsAttributes()
     QCOMPARE(first.frameGeometry(), kWindow);
 }
 
+void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("resize");
+    QTest::newRow("no outline") << false << false;
+    QTest::newRow("outline move") << true << false;
+    QTest::newRow("outline resize") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, resize);
+    QVERIFY(rubberBands().isEmpty());
+    {
+        OutlineFixture f(move, resize);
+        const QList<QRubberBand *> bands = rubberBands();
+        QCOMPARE(bands.size(), move || resize ? 1 : 0);
+        for (QRubberBand *band : bands) {
+            QCOMPARE(band->parent(), nullptr);
+            QCOMPARE(band->shape(), QRubberBand::Line);
+            QVERIFY(!band->isVisible());
+        }
+    }
+    // The record takes its band with it.
+    QVERIFY(rubberBands().isEmpty());
+}
+
 void TestFramelessHelper::outlineMoveAppliesAtRelease()
 {
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setGeometry(kWindow);
-    FramelessHelperPrivate flags;
-    flags.outlineMove = true;
-    FramelessTarget target(&flags, &window);
+    OutlineFixture f(true, false);
+    f.send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+    QList<QRubberBand *> shown = shownBands();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->geometry(), kWindow);
 
-    auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton, held,
-                      Qt::NoModifier);
-        target.dispatch(&e);
-    };
-    send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
-    QRubberBand *band = window.findChild<QRubberBand *>();
-    QVERIFY(!band); // the band is a top-level of its own
-    send(QEvent::MouseMove, QPoint(260, 230), Qt::LeftButton);
-    QCOMPARE(window.frameGeometry(), kWindow);
-    send(QEvent::MouseButtonRelease, QPoint(260, 230), Qt::NoButton);
-    QCOMPARE(window.frameGeometry(), kWindow.translated(60, 30));
+    f.send(QEvent::MouseMove, QPoint(260, 230), Qt::LeftButton);
+    QCOMPARE(shown.first()->geometry(), kWindow.translated(60, 30));
+    QCOMPARE(f.window.frameGeometry(), kWindow);
+
+    f.send(QEvent::MouseButtonRelease, QPoint(260, 230), Qt::NoButton);
+    QCOMPARE(f.window.frameGeometry(), kWindow.translated(60, 30));
+    QVERIFY(shownBands().isEmpty());
 }
 
 void TestFramelessHelper::outlineResizeAppliesAtRelease()
 {
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setGeometry(kWindow);
-    FramelessHelperPrivate flags;
-    flags.outlineResize = true;
-    FramelessTarget target(&flags, &window);
+    OutlineFixture f(false, true);
+    f.send(QEvent::MouseButtonPress, QPoint(419, 554), Qt::LeftButton);
+    QList<QRubberBand *> shown = shownBands();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->geometry(), kWindow);
 
-    auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(global - window.pos()), QPointF(global), Qt::LeftButton, held,
-                      Qt::NoModifier);
-        target.dispatch(&e);
-    };
-    send(QEvent::MouseButtonPress, QPoint(419, 554), Qt::LeftButton);
-    send(QEvent::MouseMove, QPoint(450, 580), Qt::LeftButton);
-    QCOMPARE(window.frameGeometry(), kWindow);
-    send(QEvent::MouseButtonRelease, QPoint(450, 580), Qt::NoButton);
-    QCOMPARE(window.frameGeometry(), QRect(QPoint(100, 100), QPoint(450, 580)));
+    const QRect resized(QPoint(100, 100), QPoint(450, 580));
+    f.send(QEvent::MouseMove, QPoint(450, 580), Qt::LeftButton);
+    QCOMPARE(shown.first()->geometry(), resized);
+    QCOMPARE(f.window.frameGeometry(), kWindow);
 
-    // Outside the border an outline-resize helper moves the window directly.
-    send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
-    send(QEvent::MouseMove, QPoint(210, 205), Qt::LeftButton);
-    QCOMPARE(window.pos(), QPoint(110, 105));
-    send(QEvent::MouseButtonRelease, QPoint(210, 205), Qt::NoButton);
+    f.send(QEvent::MouseButtonRelease, QPoint(450, 580), Qt::NoButton);
+    QCOMPARE(f.window.frameGeometry(), resized);
+    QVERIFY(shownBands().isEmpty());
+
+    // Outside the border an outline-resize helper moves the window directly,
+    // and shows no band.
+    f.send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
+    QVERIFY(shownBands().isEmpty());
+    f.send(QEvent::MouseMove, QPoint(210, 205), Qt::LeftButton);
+    QCOMPARE(f.window.pos(), QPoint(110, 105));
+    f.send(QEvent::MouseButtonRelease, QPoint(210, 205), Qt::NoButton);
+    QCOMPARE(f.window.pos(), QPoint(110, 105));
 }
 
 QTEST_MAIN(TestFramelessHelper)
