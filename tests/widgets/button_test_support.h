@@ -42,7 +42,11 @@ inline bool releaseByKey(State_Button &b)
     return up.isAccepted();
 }
 
-// kind: "State_Button", "Common_Button" or "Common_Button_2".
+// The kit's three buttons: the text buttons add only a style sheet, so the
+// behaviour of State_Button holds for each.
+inline constexpr const char *kButtonKinds[] = {"State_Button", "Common_Button", "Common_Button_2"};
+
+// kind: one of kButtonKinds.
 inline std::unique_ptr<State_Button> makeButton(const QString &kind, const QSize &size)
 {
     std::unique_ptr<State_Button> b;

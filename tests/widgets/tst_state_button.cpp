@@ -167,7 +167,7 @@ void TestStateButton::metaObjectAndDefaults()
 void TestStateButton::defaults_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"State_Button", "Common_Button", "Common_Button_2"})
+    for (const char *kind : kButtonKinds)
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -447,7 +447,7 @@ void TestStateButton::syntheticPressAndRelease_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("longClick");
-    for (const char *kind : {"State_Button", "Common_Button", "Common_Button_2"}) {
+    for (const char *kind : kButtonKinds) {
         QTest::addRow("%s, click", kind) << QString::fromLatin1(kind) << false;
         QTest::addRow("%s, long click", kind) << QString::fromLatin1(kind) << true;
     }
@@ -570,7 +570,7 @@ void TestStateButton::spaceKeyBypassesTheHandlers()
 void TestStateButton::noFocusFrame_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"State_Button", "Common_Button", "Common_Button_2"})
+    for (const char *kind : kButtonKinds)
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
