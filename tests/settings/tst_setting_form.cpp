@@ -43,7 +43,7 @@ const QString kCloseSheet =
 
 } // namespace
 
-class SettingFormTest : public QObject
+class tst_SettingForm : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private slots:
 
 // Field order is the record's contract with code that walks it; a field out
 // of place shows as an offset out of order.
-void SettingFormTest::recordHoldsFieldsInCreationOrder()
+void tst_SettingForm::recordHoldsFieldsInCreationOrder()
 {
     const size_t offsets[] = {
         offsetof(Ui_Setting, verticalLayout),
@@ -136,7 +136,7 @@ void SettingFormTest::recordHoldsFieldsInCreationOrder()
     }
 }
 
-void SettingFormTest::dialogChildrenInCreationOrder()
+void tst_SettingForm::dialogChildrenInCreationOrder()
 {
     Form form;
     QStringList names;
@@ -189,7 +189,7 @@ void SettingFormTest::dialogChildrenInCreationOrder()
     QCOMPARE(form.ui.horizontalLayout->parent(), form.ui.verticalLayout);
 }
 
-void SettingFormTest::gridCells_data()
+void tst_SettingForm::gridCells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
@@ -235,7 +235,7 @@ void SettingFormTest::gridCells_data()
     add("cbo_frequency", "QComboBox", 8, 2, none);
 }
 
-void SettingFormTest::gridCells()
+void tst_SettingForm::gridCells()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
@@ -262,7 +262,7 @@ void SettingFormTest::gridCells()
         QCOMPARE(static_cast<QSlider *>(widget)->orientation(), Qt::Horizontal);
 }
 
-void SettingFormTest::boxItems_data()
+void tst_SettingForm::boxItems_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
@@ -293,7 +293,7 @@ void SettingFormTest::boxItems_data()
                             << "horizontalLayout" << 2 << 0;
 }
 
-void SettingFormTest::boxItems()
+void tst_SettingForm::boxItems()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
@@ -314,7 +314,7 @@ void SettingFormTest::boxItems()
     QCOMPARE(box->stretch(index), 0);
 }
 
-void SettingFormTest::sizeLimits_data()
+void tst_SettingForm::sizeLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("horizontal");
@@ -339,7 +339,7 @@ void SettingFormTest::sizeLimits_data()
     QTest::newRow("btn_ok") << "btn_ok" << minimum << fixed << QSize(75, 28) << QSize(big, big);
 }
 
-void SettingFormTest::sizeLimits()
+void tst_SettingForm::sizeLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, horizontal);
@@ -360,7 +360,7 @@ void SettingFormTest::sizeLimits()
 
 // A side given as -1 is the style's: a top-level layout asks the style, a
 // nested one has none.
-void SettingFormTest::layoutSpacingAndMargins()
+void tst_SettingForm::layoutSpacingAndMargins()
 {
     Form form;
     QStyle *style = form.dialog.style();
@@ -396,7 +396,7 @@ void SettingFormTest::layoutSpacingAndMargins()
     QCOMPARE(buttons->count(), 4);
 }
 
-void SettingFormTest::spacers()
+void tst_SettingForm::spacers()
 {
     Form form;
     struct Expected
@@ -426,7 +426,7 @@ void SettingFormTest::spacers()
 
 // The sheet is laid out one rule after another as "selector{\n", one
 // declaration per line ending in ";\n", then "}\n".
-void SettingFormTest::styleSheetRules_data()
+void tst_SettingForm::styleSheetRules_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("selector");
@@ -483,7 +483,7 @@ void SettingFormTest::styleSheetRules_data()
                                          "border-width: 0 3 0 3", "height:7px"});
 }
 
-void SettingFormTest::styleSheetRules()
+void tst_SettingForm::styleSheetRules()
 {
     QFETCH(int, index);
     QFETCH(QString, selector);
@@ -502,7 +502,7 @@ void SettingFormTest::styleSheetRules()
     QCOMPARE(rules.at(index), expected);
 }
 
-void SettingFormTest::closeButtonSheet()
+void tst_SettingForm::closeButtonSheet()
 {
     Form form;
     QCOMPARE(kCloseSheet.size(), 261);
@@ -511,7 +511,7 @@ void SettingFormTest::closeButtonSheet()
     QVERIFY(form.ui.btn_close->text().isEmpty());
 }
 
-void SettingFormTest::tabChain()
+void tst_SettingForm::tabChain()
 {
     Form form;
     const QStringList chain = {
@@ -536,7 +536,7 @@ void SettingFormTest::tabChain()
     QCOMPARE(form.ui.btn_close->previousInFocusChain(), form.ui.label_10);
 }
 
-void SettingFormTest::texts_data()
+void tst_SettingForm::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -575,7 +575,7 @@ void SettingFormTest::texts_data()
                                << "";
 }
 
-void SettingFormTest::texts()
+void tst_SettingForm::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -587,7 +587,7 @@ void SettingFormTest::texts()
     QCOMPARE(form.dialog.windowTitle(), QString("Properties"));
 }
 
-void SettingFormTest::frequencyItems()
+void tst_SettingForm::frequencyItems()
 {
     Form form;
     QComboBox *list = form.ui.cbo_frequency;
@@ -600,7 +600,7 @@ void SettingFormTest::frequencyItems()
     QCOMPARE(list->currentIndex(), 0);
 }
 
-void SettingFormTest::everyTextUsesTheFormContext()
+void tst_SettingForm::everyTextUsesTheFormContext()
 {
     RecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -627,7 +627,7 @@ void SettingFormTest::everyTextUsesTheFormContext()
     QCOMPARE(ours.count("Ui_Setting|Properties|-"), 2);
 }
 
-void SettingFormTest::stateRightAfterSetup()
+void tst_SettingForm::stateRightAfterSetup()
 {
     Form form;
     QCOMPARE(form.dialog.objectName(), QString("Ui_Setting"));
@@ -649,7 +649,7 @@ void SettingFormTest::stateRightAfterSetup()
     QCOMPARE(form.ui.label_8->alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void SettingFormTest::nameAlreadySetIsKept()
+void tst_SettingForm::nameAlreadySetIsKept()
 {
     QDialog dialog;
     dialog.setObjectName("mine");
@@ -659,14 +659,14 @@ void SettingFormTest::nameAlreadySetIsKept()
 }
 
 // The limits hold on the shown dialog, also when it is taller than the form.
-void SettingFormTest::limitsHoldWhenShown_data()
+void tst_SettingForm::limitsHoldWhenShown_data()
 {
     QTest::addColumn<int>("height");
     QTest::newRow("form size") << 400;
     QTest::newRow("taller") << 600;
 }
 
-void SettingFormTest::limitsHoldWhenShown()
+void tst_SettingForm::limitsHoldWhenShown()
 {
     QFETCH(int, height);
     Form form;
@@ -686,5 +686,5 @@ void SettingFormTest::limitsHoldWhenShown()
     QVERIFY(form.ui.btn_ok->width() >= 75 && form.ui.btn_ok->height() >= 28);
 }
 
-QTEST_MAIN(SettingFormTest)
-#include "setting_form_test.moc"
+QTEST_MAIN(tst_SettingForm)
+#include "tst_setting_form.moc"

@@ -109,7 +109,7 @@ struct ReleaseAtEnd
 
 } // namespace
 
-class SettingsOpenerTest : public QObject
+class tst_SettingsOpener : public QObject
 {
     Q_OBJECT
 
@@ -128,7 +128,7 @@ private slots:
     void secondOpeningRereads();
 };
 
-void SettingsOpenerTest::withoutCamera()
+void tst_SettingsOpener::withoutCamera()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -152,7 +152,7 @@ void SettingsOpenerTest::withoutCamera()
     QVERIFY(panel.findChildren<Setting *>().isEmpty());
 }
 
-void SettingsOpenerTest::readsInOrderAndWritesNothing()
+void tst_SettingsOpener::readsInOrderAndWritesNothing()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -170,7 +170,7 @@ void SettingsOpenerTest::readsInOrderAndWritesNothing()
     QCOMPARE(seen.frequency, QString("60HZ "));
 }
 
-void SettingsOpenerTest::valuesAreClampedToTheRanges()
+void tst_SettingsOpener::valuesAreClampedToTheRanges()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -190,7 +190,7 @@ void SettingsOpenerTest::valuesAreClampedToTheRanges()
     QCOMPARE(fake.requests(), kReads);
 }
 
-void SettingsOpenerTest::manualWhiteBalanceStillOpensInAuto()
+void tst_SettingsOpener::manualWhiteBalanceStillOpensInAuto()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -208,7 +208,7 @@ void SettingsOpenerTest::manualWhiteBalanceStillOpensInAuto()
 }
 
 // The trace lines name this source file and line, so they can be found.
-void SettingsOpenerTest::traceWhileFilling()
+void tst_SettingsOpener::traceWhileFilling()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -246,7 +246,7 @@ void SettingsOpenerTest::traceWhileFilling()
 
 // Only code 2 means 60 Hz; every other code opens on "50HZ ". A failed
 // read leaves the list on "OFF ".
-void SettingsOpenerTest::powerLineCodes_data()
+void tst_SettingsOpener::powerLineCodes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("readFails");
@@ -259,7 +259,7 @@ void SettingsOpenerTest::powerLineCodes_data()
     QTest::newRow("read fails") << 2 << true << "OFF ";
 }
 
-void SettingsOpenerTest::powerLineCodes()
+void tst_SettingsOpener::powerLineCodes()
 {
     QFETCH(int, code);
     QFETCH(bool, readFails);
@@ -278,7 +278,7 @@ void SettingsOpenerTest::powerLineCodes()
     QCOMPARE(seen.requestsWhenShown, kReads);
 }
 
-void SettingsOpenerTest::failedReadLeavesItsControl_data()
+void tst_SettingsOpener::failedReadLeavesItsControl_data()
 {
     QTest::addColumn<int>("property");
     QTest::addColumn<QString>("row");
@@ -294,7 +294,7 @@ void SettingsOpenerTest::failedReadLeavesItsControl_data()
 
 // One refused read: that control stays where the ranges left it, and every
 // other read still happens and lands.
-void SettingsOpenerTest::failedReadLeavesItsControl()
+void tst_SettingsOpener::failedReadLeavesItsControl()
 {
     QFETCH(int, property);
     QFETCH(QString, row);
@@ -318,7 +318,7 @@ void SettingsOpenerTest::failedReadLeavesItsControl()
     QCOMPARE(seen.requestsWhenShown, kReads);
 }
 
-void SettingsOpenerTest::zoomStepReadFailureGivesZero()
+void tst_SettingsOpener::zoomStepReadFailureGivesZero()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -331,7 +331,7 @@ void SettingsOpenerTest::zoomStepReadFailureGivesZero()
 }
 
 // Writing is on while the dialog runs; ending it sends nothing back.
-void SettingsOpenerTest::liveOnceShownAndNothingRolledBack()
+void tst_SettingsOpener::liveOnceShownAndNothingRolledBack()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -346,7 +346,7 @@ void SettingsOpenerTest::liveOnceShownAndNothingRolledBack()
              QStringList({"set procamp 4 value=4 flags=0x2", "set procamp 13 value=1 flags=0x2"}));
 }
 
-void SettingsOpenerTest::secondOpeningRereads()
+void tst_SettingsOpener::secondOpeningRereads()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -367,5 +367,5 @@ void SettingsOpenerTest::secondOpeningRereads()
     QVERIFY(panel.findChildren<Setting *>().isEmpty());
 }
 
-QTEST_MAIN(SettingsOpenerTest)
-#include "settings_opener_test.moc"
+QTEST_MAIN(tst_SettingsOpener)
+#include "tst_settings_opener.moc"
