@@ -10,6 +10,7 @@
 #include "ks_properties.h"
 #include "nc_frameless_helper.h"
 #include "no_focus_delegate.h"
+#include "settings_test_support.h"
 #include "trace_log.h"
 
 #include <QApplication>
@@ -25,9 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-const char *const kRows[] = {"brightness", "contrast",      "saturation", "sharpness",
-                             "gamma",      "white_balance", "zoom"};
 
 QString manual(int id, int value)
 {
@@ -62,13 +60,6 @@ struct Fixture
         dialog.setinitflag(0);
         set_opening_ranges(dialog);
     }
-    ~Fixture()
-    {
-        // The camera interfaces are process-wide; give them back while the
-        // fake that made them still counts.
-        ReleaseVideoDevice();
-    }
-
     void live()
     {
         dialog.setinitflag(1);
@@ -89,6 +80,7 @@ struct Fixture
 
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
+    ReleaseAtEnd release;
     TraceLog trace;
     Setting dialog{nullptr};
 };
@@ -620,10 +612,7 @@ void tst_SettingDialog::endings()
         else
             QTest::mouseClick(modal->findChild<QWidget *>(pressed), Qt::LeftButton);
     });
-    QTimer guard; // ends a dialog that the click missed, rather than hang
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &f.dialog, &QDialog::reject);
-    guard.start(10000);
+    ModalGuard guard;
     QCOMPARE(f.dialog.exec(), result);
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.fake.requests(), QStringList{manual(kGamma, 3)});

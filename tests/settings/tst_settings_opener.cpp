@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "ks_properties.h"
 #include "setting.h"
+#include "settings_test_support.h"
 #include "trace_log.h"
 
 #include <QApplication>
@@ -21,9 +22,6 @@
 #include <functional>
 
 namespace {
-
-const char *const kRows[] = {"brightness", "contrast",      "saturation", "sharpness",
-                             "gamma",      "white_balance", "zoom"};
 
 const QStringList kReads = {
     "get procamp 0 flags=0x2",  "get procamp 1 flags=0x2", "get procamp 3 flags=0x2",
@@ -69,14 +67,7 @@ Seen openSettings(QWidget *panel, FakePlatform &fake,
             act(dialog);
         QTest::mouseClick(dialog->findChild<QWidget *>("btn_ok"), Qt::LeftButton);
     });
-    // Should the dialog not come up as expected, end it rather than hang.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, []() {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(10000);
+    ModalGuard guard;
     run_settings_dialog(panel);
     return seen;
 }
@@ -100,12 +91,6 @@ FakeCamera &scriptedCamera(FakePlatform &fake)
     camera.setZoomStepByte(7);
     return camera;
 }
-
-// Interfaces are process-wide; hand them back before each fake goes.
-struct ReleaseAtEnd
-{
-    ~ReleaseAtEnd() { ReleaseVideoDevice(); }
-};
 
 } // namespace
 
