@@ -2,11 +2,17 @@
 // where it puts it, how it looks and what retranslateUi() says.
 
 #include "ui_setting.h"
+#include "application_style.h"
+#include "settings_test_support.h"
 #include "../support/recording_translator.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLayoutItem>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <QtTest>
 
@@ -41,13 +47,101 @@ const QString kCloseSheet =
     "0 0; border-width: 0 0; } \nQPushButton:pressed{ border-image:url(:/img/"
     "close_p.png) 0 0; border-width:0 0;} ";
 
+// What a control is doing when its picture is taken.
+enum class Look { Normal, Hover, Pressed, Focus, Open };
+
+// Which part of the control shows the image: the check box's indicator, the
+// whole control (an image of the control's own size), the unscaled corners
+// of a border image, or the drop-down arrow.
+enum class Part { Indicator, Whole, Corners, Arrow };
+
+const int kCornerSize = 4; // the border width of the combo box and button images
+
+// The drop-down's rectangle; the arrow image sits unscaled in its middle.
+QRect arrowArea(QComboBox *list, const QSize &image)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    const QRect dropDown =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QRectF area(QPointF(0, 0), QSizeF(image));
+    area.moveCenter(QRectF(dropDown).center());
+    return area.toRect();
+}
+
+// How many pixels of `path` the control, as drawn now, does not show: the
+// whole image, its four corners, or (for the arrow, drawn over the frame)
+// only its own non-transparent pixels. -1 when it cannot be compared.
+int notShown(QWidget *widget, Part part, const QString &path)
+{
+    const QImage shot = drawn(widget);
+    const QImage image = resource_image(path);
+    switch (part) {
+    case Part::Indicator:
+        return pixels_differing(shot, indicator_rect(static_cast<QCheckBox *>(widget)), image);
+    case Part::Whole:
+        return pixels_differing(shot, shot.rect(), image);
+    case Part::Corners: {
+        const QSize corner(kCornerSize, kCornerSize);
+        int differing = 0;
+        for (const QPoint &at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+            const QPoint inShot(at.x() * (shot.width() - kCornerSize),
+                                at.y() * (shot.height() - kCornerSize));
+            const QPoint inImage(at.x() * (image.width() - kCornerSize),
+                                 at.y() * (image.height() - kCornerSize));
+            const int d = pixels_differing(shot, QRect(inShot, corner),
+                                           image.copy(QRect(inImage, corner)));
+            if (d < 0)
+                return -1;
+            differing += d;
+        }
+        return differing;
+    }
+    case Part::Arrow: {
+        const QRect area = arrowArea(static_cast<QComboBox *>(widget), image.size());
+        int differing = 0;
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0)
+                    continue;
+                const QPoint at = area.topLeft() + QPoint(x, y);
+                if (!shot.rect().contains(at))
+                    return -1;
+                ++opaque;
+                differing += shot.pixel(at) != image.pixel(x, y);
+            }
+        }
+        return opaque > 0 ? differing : -1;
+    }
+    }
+    return -1;
+}
+
+// Where the mouse goes for hover and press: the indicator, the combo box's
+// text (away from its drop-down), the middle of a button.
+QPoint target(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        return indicator_rect(box).center();
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        return QPoint(10, list->height() / 2);
+    return widget->rect().center();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(Part)
 
 class tst_SettingForm : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void recordHoldsFieldsInCreationOrder();
     void dialogChildrenInCreationOrder();
     void gridCells_data();
@@ -70,7 +164,15 @@ private slots:
     void nameAlreadySetIsKept();
     void limitsHoldWhenShown_data();
     void limitsHoldWhenShown();
+    void sheetImagesPerState_data();
+    void sheetImagesPerState();
 };
+
+// Drawn with the program's own style, so the pictures are the user's.
+void tst_SettingForm::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
 
 // Field order is the record's contract with code that walks it; a field out
 // of place shows as an offset out of order.
@@ -684,6 +786,109 @@ void tst_SettingForm::limitsHoldWhenShown()
     }
     QVERIFY(form.ui.btn_default->width() >= 75 && form.ui.btn_default->height() >= 28);
     QVERIFY(form.ui.btn_ok->width() >= 75 && form.ui.btn_ok->height() >= 28);
+}
+
+// Each state of each sheet-drawn control shows the very image that state
+// is drawn for, and none of the images of its other states, so that a sheet
+// that swaps two of them is caught. (The combo box's drop-down under the
+// mouse and the line edits are left out: their hover images are copies of
+// the normal ones, so no picture could tell a swap.)
+void tst_SettingForm::sheetImagesPerState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<Part>("part");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("others");
+
+    const QString box = ":/CheckButton/checkbox_";
+    const QStringList unchecked = {box + "normal.png", box + "hightlight.png", box + "pushed.png"};
+    const QStringList checked = {box + "tick_normal.png", box + "tick_highlight.png",
+                                 box + "tick_pushed.png"};
+    const QStringList frames = {":/cmb/combobox_normal.png", ":/cmb/combobox_hover.png",
+                                ":/cmb/combobox_push.png"};
+    const QStringList arrows = {":/cmb/inputbtn_normal.png", ":/cmb/inputbtn_down.png"};
+    const QStringList close = {":/img/close_n.png", ":/img/close_h.png", ":/img/close_p.png"};
+    const QStringList faces = {":/img/btn_normal.png", ":/img/btn_hover.png",
+                               ":/img/btn_pressed.png"};
+    const auto add = [](const char *row, const char *name, bool isChecked, Look look, Part part,
+                        const QStringList &group, int index) {
+        QStringList others = group;
+        const QString image = others.takeAt(index);
+        QTest::newRow(row) << QString(name) << isChecked << look << part << image << others;
+    };
+    const char *const wb = "chk_white_balance";
+    add("box unchecked", wb, false, Look::Normal, Part::Indicator, unchecked, 0);
+    add("box unchecked, hover", wb, false, Look::Hover, Part::Indicator, unchecked, 1);
+    add("box unchecked, pressed", wb, false, Look::Pressed, Part::Indicator, unchecked, 2);
+    add("box checked", wb, true, Look::Normal, Part::Indicator, checked, 0);
+    add("box checked, hover", wb, true, Look::Hover, Part::Indicator, checked, 1);
+    add("box checked, pressed", wb, true, Look::Pressed, Part::Indicator, checked, 2);
+    const char *const list = "cbo_frequency";
+    add("list", list, false, Look::Normal, Part::Corners, frames, 0);
+    add("list, hover", list, false, Look::Hover, Part::Corners, frames, 1);
+    add("list, focus", list, false, Look::Focus, Part::Corners, frames, 1);
+    add("list, open", list, false, Look::Open, Part::Corners, frames, 2);
+    add("arrow", list, false, Look::Normal, Part::Arrow, arrows, 0);
+    add("arrow, open", list, false, Look::Open, Part::Arrow, arrows, 1);
+    add("close", "btn_close", false, Look::Normal, Part::Whole, close, 0);
+    add("close, hover", "btn_close", false, Look::Hover, Part::Whole, close, 1);
+    add("close, pressed", "btn_close", false, Look::Pressed, Part::Whole, close, 2);
+    add("Default", "btn_default", false, Look::Normal, Part::Corners, faces, 0);
+    add("Default, hover", "btn_default", false, Look::Hover, Part::Corners, faces, 1);
+    add("Default, pressed", "btn_default", false, Look::Pressed, Part::Corners, faces, 2);
+}
+
+void tst_SettingForm::sheetImagesPerState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    QFETCH(Look, look);
+    QFETCH(Part, part);
+    QFETCH(QString, image);
+    QFETCH(QStringList, others);
+
+    Form form;
+    QVERIFY(show_active(&form.dialog));
+    QWidget *widget = form.w(name);
+    QVERIFY(widget);
+    if (checked)
+        static_cast<QCheckBox *>(widget)->setChecked(true);
+    auto *list = qobject_cast<QComboBox *>(widget);
+    const QPoint at = target(widget);
+    switch (look) {
+    case Look::Normal:
+        break;
+    case Look::Hover:
+        move_mouse(widget, at);
+        QVERIFY(widget->underMouse());
+        break;
+    case Look::Pressed:
+        move_mouse(widget, at);
+        press_mouse(widget, at);
+        break;
+    case Look::Focus:
+        widget->setFocus(Qt::OtherFocusReason);
+        QVERIFY(widget->hasFocus());
+        break;
+    case Look::Open:
+        list->showPopup();
+        break;
+    }
+
+    const int differing = notShown(widget, part, image);
+    QStringList alsoShown;
+    for (const QString &other : others) {
+        if (notShown(widget, part, other) == 0)
+            alsoShown << other;
+    }
+    if (look == Look::Pressed)
+        release_mouse(widget, at);
+    if (look == Look::Open)
+        list->hidePopup();
+    QCOMPARE(differing, 0);
+    QCOMPARE(alsoShown, QStringList());
 }
 
 QTEST_MAIN(tst_SettingForm)
