@@ -10,15 +10,14 @@
 
 Application_Style::Application_Style()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
-{
-}
+{}
 
 Application_Style::~Application_Style() = default;
 
 // Off this style's home platform the base always underlines, as if the user
 // had asked for keyboard cues all the time.
-int Application_Style::styleHint(StyleHint hint, const QStyleOption *option,
-                                 const QWidget *widget, QStyleHintReturn *returnData) const
+int Application_Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                 QStyleHintReturn *returnData) const
 {
     if (hint == SH_UnderlineShortcut)
         return widget != nullptr && !m_altWindow.isNull() && widget->window() == m_altWindow;

@@ -48,12 +48,25 @@ const QString kCloseSheet =
     "close_p.png) 0 0; border-width:0 0;} ";
 
 // What a control is doing when its picture is taken.
-enum class Look { Normal, Hover, Pressed, Focus, Open };
+enum class Look
+{
+    Normal,
+    Hover,
+    Pressed,
+    Focus,
+    Open
+};
 
 // Which part of the control shows the image: the check box's indicator, the
 // whole control (an image of the control's own size), the unscaled corners
 // of a border image, or the drop-down arrow.
-enum class Part { Indicator, Whole, Corners, Arrow };
+enum class Part
+{
+    Indicator,
+    Whole,
+    Corners,
+    Arrow
+};
 
 const int kCornerSize = 4; // the border width of the combo box and button images
 
@@ -91,8 +104,8 @@ int notShown(QWidget *widget, Part part, const QString &path)
                                 at.y() * (shot.height() - kCornerSize));
             const QPoint inImage(at.x() * (image.width() - kCornerSize),
                                  at.y() * (image.height() - kCornerSize));
-            const int d = pixels_differing(shot, QRect(inShot, corner),
-                                           image.copy(QRect(inImage, corner)));
+            const int d =
+                pixels_differing(shot, QRect(inShot, corner), image.copy(QRect(inImage, corner)));
             if (d < 0)
                 return -1;
             differing += d;
