@@ -5,6 +5,7 @@
 #include "setting.h"
 #include "settings_opener.h"
 
+#include "application_style.h"
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
@@ -102,6 +103,7 @@ class tst_SettingDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void buildingCallsNoSlotAndSendsNothing();
     void windowKind();
     void valueBoxesAreReadOnlyWithoutMenu();
@@ -133,6 +135,12 @@ private slots:
     void sameSizeResizeChangesNothing();
     void maskFollowsScaledBackground();
 };
+
+// Drawn and clicked with the program's own style.
+void tst_SettingDialog::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
 
 void tst_SettingDialog::buildingCallsNoSlotAndSendsNothing()
 {

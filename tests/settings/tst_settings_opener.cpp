@@ -4,6 +4,7 @@
 
 #include "settings_opener.h"
 
+#include "application_style.h"
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
@@ -99,6 +100,7 @@ class tst_SettingsOpener : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void withoutCamera();
     void readsInOrderAndWritesNothing();
     void valuesAreClampedToTheRanges();
@@ -112,6 +114,12 @@ private slots:
     void liveOnceShownAndNothingRolledBack();
     void secondOpeningRereads();
 };
+
+// Drawn and clicked with the program's own style.
+void tst_SettingsOpener::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
 
 void tst_SettingsOpener::withoutCamera()
 {
