@@ -1,7 +1,7 @@
+#include "application_style.h"
 #include "main_widget.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
@@ -10,7 +10,9 @@ int main(int argc, char *argv[])
     // desktop's style. The plain "Windows" style keeps a push button whose sheet
     // says only "background:transparent" transparent; others (Fusion, the
     // default here) fill it opaque and hide the pad under the arrow buttons.
-    app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    // Application_Style is that style with its focus frames and shortcut
+    // underlines kept for the keyboard, as on the windows' home platform.
+    app.setStyle(new Application_Style);
     Main_Widget panel;
     panel.show();
     const int result = app.exec();

@@ -26,6 +26,8 @@
 #include <QSlider>
 #include <QVariant>
 
+#include <cstdint>
+
 // One dialog exists at a time, so one switch serves: 0 while the opener fills
 // the dialog (the controls follow, the camera is left alone), 1 once it runs.
 // Nothing sets it back to 0 when a dialog ends; the next opening does.
@@ -54,6 +56,33 @@ template <typename T> T *widget_at(const QVariant &address)
     if (!address.isValid())
         return nullptr;
     return reinterpret_cast<T *>(address.value<quintptr>());
+}
+
+// Minimum first: setMinimum() pulls the maximum and the value of a fresh
+// 0 to 99 slider up to it, so white balance's box shows 2800 at once.
+void set_range(QSlider *slider, int minimum, int maximum)
+{
+    slider->setMinimum(minimum);
+    slider->setMaximum(maximum);
+}
+
+// What Default puts back. Automatic white balance is switched on with the
+// value 1 here, not with the 6500 that autowhitebalancechecked sends.
+const int32_t kDefaultBrightness = 8;
+const int32_t kDefaultContrast = 8;
+const int32_t kDefaultSaturation = 9;
+const int32_t kDefaultSharpness = 3;
+const int32_t kDefaultGamma = 0;
+const int32_t kDefaultAutoWhiteBalance = 1;
+const int32_t kDefaultZoom = 0;
+const int kDefaultFrequencyHz = 60;
+const int32_t kDefaultPowerlineCode = 2; // the camera's code for 60 Hz
+
+// The slider moves first, so its row's slots run as for the user's change.
+void reset_row(QSlider *slider, int32_t value, int (*write)(int32_t))
+{
+    slider->setValue(value);
+    write(value);
 }
 
 } // namespace
@@ -206,12 +235,9 @@ void Setting::set_brightness(int v)
     m_ui->slider_brightness->setValue(v);
 }
 
-// Minimum first: a fresh slider runs from 0 to 99, and setMinimum() pulls
-// both the maximum and the value up to it when it has to.
 void Setting::set_brightness_range(int minimum, int maximum)
 {
-    m_ui->slider_brightness->setMinimum(minimum);
-    m_ui->slider_brightness->setMaximum(maximum);
+    set_range(m_ui->slider_brightness, minimum, maximum);
 }
 
 void Setting::set_contrast(int v)
@@ -221,8 +247,7 @@ void Setting::set_contrast(int v)
 
 void Setting::set_contrast_range(int minimum, int maximum)
 {
-    m_ui->slider_contrast->setMinimum(minimum);
-    m_ui->slider_contrast->setMaximum(maximum);
+    set_range(m_ui->slider_contrast, minimum, maximum);
 }
 
 void Setting::set_saturation(int v)
@@ -232,8 +257,7 @@ void Setting::set_saturation(int v)
 
 void Setting::set_saturation_range(int minimum, int maximum)
 {
-    m_ui->slider_saturation->setMinimum(minimum);
-    m_ui->slider_saturation->setMaximum(maximum);
+    set_range(m_ui->slider_saturation, minimum, maximum);
 }
 
 void Setting::set_sharpness(int v)
@@ -243,8 +267,7 @@ void Setting::set_sharpness(int v)
 
 void Setting::set_sharpness_range(int minimum, int maximum)
 {
-    m_ui->slider_sharpness->setMinimum(minimum);
-    m_ui->slider_sharpness->setMaximum(maximum);
+    set_range(m_ui->slider_sharpness, minimum, maximum);
 }
 
 void Setting::set_gamma(int v)
@@ -254,8 +277,7 @@ void Setting::set_gamma(int v)
 
 void Setting::set_gamma_range(int minimum, int maximum)
 {
-    m_ui->slider_gamma->setMinimum(minimum);
-    m_ui->slider_gamma->setMaximum(maximum);
+    set_range(m_ui->slider_gamma, minimum, maximum);
 }
 
 void Setting::set_white_balance(int v)
@@ -263,11 +285,9 @@ void Setting::set_white_balance(int v)
     m_ui->slider_white_balance->setValue(v);
 }
 
-// From a fresh slider this first pins the value at 2800, which its box shows.
 void Setting::set_white_balance_range(int minimum, int maximum)
 {
-    m_ui->slider_white_balance->setMinimum(minimum);
-    m_ui->slider_white_balance->setMaximum(maximum);
+    set_range(m_ui->slider_white_balance, minimum, maximum);
 }
 
 void Setting::set_zoom(int v)
@@ -277,8 +297,12 @@ void Setting::set_zoom(int v)
 
 void Setting::set_zoom_range(int minimum, int maximum)
 {
-    m_ui->slider_zoom->setMinimum(minimum);
-    m_ui->slider_zoom->setMaximum(maximum);
+    set_range(m_ui->slider_zoom, minimum, maximum);
+}
+
+int Setting::zoom() const
+{
+    return m_ui->slider_zoom->value();
 }
 
 // Checking runs the row's slots at once: checkbox_changed parks the slider
@@ -336,48 +360,24 @@ void Setting::checkbox_changed(int)
     }
 }
 
-// Each control is moved before its row is written, so a row whose value
-// changes runs its own slots first and reaches the camera twice, and an
-// unchanged row once. The explicit writes do not look at initflag: Default
-// is only reachable while the dialog runs. Automatic white balance is written
-// with 1 here, not with the 6500 that autowhitebalancechecked sends.
+// A row whose value changes reaches the camera twice, first from its own
+// slot, an unchanged row once. The explicit writes do not look at initflag:
+// Default is only reachable while the dialog runs.
 void Setting::btn_default_clicked()
 {
-    m_ui->slider_brightness->setValue(8);
-    SetBrightness(8);
-
-    m_ui->slider_contrast->setValue(8);
-    SetContrast(8);
-
-    m_ui->slider_saturation->setValue(9);
-    SetSaturation(9);
-
-    m_ui->slider_sharpness->setValue(3);
-    SetSharpness(3);
-
-    m_ui->slider_gamma->setValue(0);
-    SetGamma(0);
+    reset_row(m_ui->slider_brightness, kDefaultBrightness, SetBrightness);
+    reset_row(m_ui->slider_contrast, kDefaultContrast, SetContrast);
+    reset_row(m_ui->slider_saturation, kDefaultSaturation, SetSaturation);
+    reset_row(m_ui->slider_sharpness, kDefaultSharpness, SetSharpness);
+    reset_row(m_ui->slider_gamma, kDefaultGamma, SetGamma);
 
     m_ui->chk_white_balance->setChecked(true);
-    SetAutoWhiteBalance(1);
+    SetAutoWhiteBalance(kDefaultAutoWhiteBalance);
 
-    m_ui->slider_zoom->setValue(0);
-    SetZoomAbsolute(0);
+    reset_row(m_ui->slider_zoom, kDefaultZoom, SetZoomAbsolute);
 
-    set_frequency_hz(60);
-    SetPowerline(2);
-}
-
-// QDialog's own accept(), so exec() returns Accepted.
-void Setting::btn_ok_clicked()
-{
-    accept();
-}
-
-// For the running dialog close() ends in a reject, so exec() says Rejected.
-void Setting::btn_cancel_clicked()
-{
-    close();
+    set_frequency_hz(kDefaultFrequencyHz);
+    SetPowerline(kDefaultPowerlineCode);
 }
 
 void Setting::brightness_changed(int v)
@@ -449,4 +449,16 @@ void Setting::frequency_changed(int index)
     // empty list reports -1, which is no code at all.
     if (initflag != 0 && index >= 0 && index <= 2)
         SetPowerline(index);
+}
+
+// QDialog's own accept(), so exec() returns Accepted.
+void Setting::btn_ok_clicked()
+{
+    accept();
+}
+
+// For the running dialog close() ends in a reject, so exec() says Rejected.
+void Setting::btn_cancel_clicked()
+{
+    close();
 }

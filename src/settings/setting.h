@@ -39,6 +39,7 @@ public:
     void set_white_balance_range(int minimum, int maximum);
     void set_zoom(int v);
     void set_zoom_range(int minimum, int maximum);
+    int zoom() const;
     void set_auto_white_balance(bool checked);
     void set_frequency_hz(int hz);
 

@@ -3,8 +3,6 @@
 #include "camera_control.h"
 #include "setting.h"
 
-#include <QSlider>
-
 #include <cstdint>
 
 namespace {
@@ -34,7 +32,7 @@ void fill_from_camera(Setting &dialog)
         dialog.set_frequency_hz(value == 2 ? 60 : 50);
     // GetZoomStep reports no result and leaves its variable alone when the
     // camera cannot be opened, so it starts from what the slider shows.
-    int32_t step = dialog.findChild<QSlider *>("slider_zoom")->value();
+    int32_t step = dialog.zoom();
     GetZoomStep(&step);
     dialog.set_zoom(step);
 }

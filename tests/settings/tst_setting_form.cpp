@@ -2,11 +2,17 @@
 // where it puts it, how it looks and what retranslateUi() says.
 
 #include "ui_setting.h"
+#include "application_style.h"
+#include "settings_test_support.h"
 #include "../support/recording_translator.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLayoutItem>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTranslator>
 #include <QtTest>
 
@@ -41,13 +47,114 @@ const QString kCloseSheet =
     "0 0; border-width: 0 0; } \nQPushButton:pressed{ border-image:url(:/img/"
     "close_p.png) 0 0; border-width:0 0;} ";
 
+// What a control is doing when its picture is taken.
+enum class Look
+{
+    Normal,
+    Hover,
+    Pressed,
+    Focus,
+    Open
+};
+
+// Which part of the control shows the image: the check box's indicator, the
+// whole control (an image of the control's own size), the unscaled corners
+// of a border image, or the drop-down arrow.
+enum class Part
+{
+    Indicator,
+    Whole,
+    Corners,
+    Arrow
+};
+
+const int kCornerSize = 4; // the border width of the combo box and button images
+
+// The drop-down's rectangle; the arrow image sits unscaled in its middle.
+QRect arrowArea(QComboBox *list, const QSize &image)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    const QRect dropDown =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QRectF area(QPointF(0, 0), QSizeF(image));
+    area.moveCenter(QRectF(dropDown).center());
+    return area.toRect();
+}
+
+// How many pixels of `path` the control, as drawn now, does not show: the
+// whole image, its four corners, or (for the arrow, drawn over the frame)
+// only its own non-transparent pixels. -1 when it cannot be compared.
+int notShown(QWidget *widget, Part part, const QString &path)
+{
+    const QImage shot = drawn(widget);
+    const QImage image = resource_image(path);
+    switch (part) {
+    case Part::Indicator:
+        return pixels_differing(shot, indicator_rect(static_cast<QCheckBox *>(widget)), image);
+    case Part::Whole:
+        return pixels_differing(shot, shot.rect(), image);
+    case Part::Corners: {
+        const QSize corner(kCornerSize, kCornerSize);
+        int differing = 0;
+        for (const QPoint &at : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+            const QPoint inShot(at.x() * (shot.width() - kCornerSize),
+                                at.y() * (shot.height() - kCornerSize));
+            const QPoint inImage(at.x() * (image.width() - kCornerSize),
+                                 at.y() * (image.height() - kCornerSize));
+            const int d =
+                pixels_differing(shot, QRect(inShot, corner), image.copy(QRect(inImage, corner)));
+            if (d < 0)
+                return -1;
+            differing += d;
+        }
+        return differing;
+    }
+    case Part::Arrow: {
+        const QRect area = arrowArea(static_cast<QComboBox *>(widget), image.size());
+        int differing = 0;
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) == 0)
+                    continue;
+                const QPoint at = area.topLeft() + QPoint(x, y);
+                if (!shot.rect().contains(at))
+                    return -1;
+                ++opaque;
+                differing += shot.pixel(at) != image.pixel(x, y);
+            }
+        }
+        return opaque > 0 ? differing : -1;
+    }
+    }
+    return -1;
+}
+
+// Where the mouse goes for hover and press: the indicator, the combo box's
+// text (away from its drop-down), the middle of a button.
+QPoint target(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(widget))
+        return indicator_rect(box).center();
+    if (auto *list = qobject_cast<QComboBox *>(widget))
+        return QPoint(10, list->height() / 2);
+    return widget->rect().center();
+}
+
 } // namespace
 
-class SettingFormTest : public QObject
+Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(Part)
+
+class tst_SettingForm : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void recordHoldsFieldsInCreationOrder();
     void dialogChildrenInCreationOrder();
     void gridCells_data();
@@ -70,11 +177,19 @@ private slots:
     void nameAlreadySetIsKept();
     void limitsHoldWhenShown_data();
     void limitsHoldWhenShown();
+    void sheetImagesPerState_data();
+    void sheetImagesPerState();
 };
+
+// Drawn with the program's own style, so the pictures are the user's.
+void tst_SettingForm::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
 
 // Field order is the record's contract with code that walks it; a field out
 // of place shows as an offset out of order.
-void SettingFormTest::recordHoldsFieldsInCreationOrder()
+void tst_SettingForm::recordHoldsFieldsInCreationOrder()
 {
     const size_t offsets[] = {
         offsetof(Ui_Setting, verticalLayout),
@@ -136,7 +251,7 @@ void SettingFormTest::recordHoldsFieldsInCreationOrder()
     }
 }
 
-void SettingFormTest::dialogChildrenInCreationOrder()
+void tst_SettingForm::dialogChildrenInCreationOrder()
 {
     Form form;
     QStringList names;
@@ -189,7 +304,7 @@ void SettingFormTest::dialogChildrenInCreationOrder()
     QCOMPARE(form.ui.horizontalLayout->parent(), form.ui.verticalLayout);
 }
 
-void SettingFormTest::gridCells_data()
+void tst_SettingForm::gridCells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
@@ -235,7 +350,7 @@ void SettingFormTest::gridCells_data()
     add("cbo_frequency", "QComboBox", 8, 2, none);
 }
 
-void SettingFormTest::gridCells()
+void tst_SettingForm::gridCells()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
@@ -262,7 +377,7 @@ void SettingFormTest::gridCells()
         QCOMPARE(static_cast<QSlider *>(widget)->orientation(), Qt::Horizontal);
 }
 
-void SettingFormTest::boxItems_data()
+void tst_SettingForm::boxItems_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
@@ -293,7 +408,7 @@ void SettingFormTest::boxItems_data()
                             << "horizontalLayout" << 2 << 0;
 }
 
-void SettingFormTest::boxItems()
+void tst_SettingForm::boxItems()
 {
     QFETCH(QString, name);
     QFETCH(QString, className);
@@ -314,7 +429,7 @@ void SettingFormTest::boxItems()
     QCOMPARE(box->stretch(index), 0);
 }
 
-void SettingFormTest::sizeLimits_data()
+void tst_SettingForm::sizeLimits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("horizontal");
@@ -339,7 +454,7 @@ void SettingFormTest::sizeLimits_data()
     QTest::newRow("btn_ok") << "btn_ok" << minimum << fixed << QSize(75, 28) << QSize(big, big);
 }
 
-void SettingFormTest::sizeLimits()
+void tst_SettingForm::sizeLimits()
 {
     QFETCH(QString, name);
     QFETCH(int, horizontal);
@@ -360,7 +475,7 @@ void SettingFormTest::sizeLimits()
 
 // A side given as -1 is the style's: a top-level layout asks the style, a
 // nested one has none.
-void SettingFormTest::layoutSpacingAndMargins()
+void tst_SettingForm::layoutSpacingAndMargins()
 {
     Form form;
     QStyle *style = form.dialog.style();
@@ -396,7 +511,7 @@ void SettingFormTest::layoutSpacingAndMargins()
     QCOMPARE(buttons->count(), 4);
 }
 
-void SettingFormTest::spacers()
+void tst_SettingForm::spacers()
 {
     Form form;
     struct Expected
@@ -426,7 +541,7 @@ void SettingFormTest::spacers()
 
 // The sheet is laid out one rule after another as "selector{\n", one
 // declaration per line ending in ";\n", then "}\n".
-void SettingFormTest::styleSheetRules_data()
+void tst_SettingForm::styleSheetRules_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("selector");
@@ -483,7 +598,7 @@ void SettingFormTest::styleSheetRules_data()
                                          "border-width: 0 3 0 3", "height:7px"});
 }
 
-void SettingFormTest::styleSheetRules()
+void tst_SettingForm::styleSheetRules()
 {
     QFETCH(int, index);
     QFETCH(QString, selector);
@@ -502,7 +617,7 @@ void SettingFormTest::styleSheetRules()
     QCOMPARE(rules.at(index), expected);
 }
 
-void SettingFormTest::closeButtonSheet()
+void tst_SettingForm::closeButtonSheet()
 {
     Form form;
     QCOMPARE(kCloseSheet.size(), 261);
@@ -511,7 +626,7 @@ void SettingFormTest::closeButtonSheet()
     QVERIFY(form.ui.btn_close->text().isEmpty());
 }
 
-void SettingFormTest::tabChain()
+void tst_SettingForm::tabChain()
 {
     Form form;
     const QStringList chain = {
@@ -536,7 +651,7 @@ void SettingFormTest::tabChain()
     QCOMPARE(form.ui.btn_close->previousInFocusChain(), form.ui.label_10);
 }
 
-void SettingFormTest::texts_data()
+void tst_SettingForm::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -575,7 +690,7 @@ void SettingFormTest::texts_data()
                                << "";
 }
 
-void SettingFormTest::texts()
+void tst_SettingForm::texts()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -587,7 +702,7 @@ void SettingFormTest::texts()
     QCOMPARE(form.dialog.windowTitle(), QString("Properties"));
 }
 
-void SettingFormTest::frequencyItems()
+void tst_SettingForm::frequencyItems()
 {
     Form form;
     QComboBox *list = form.ui.cbo_frequency;
@@ -600,7 +715,7 @@ void SettingFormTest::frequencyItems()
     QCOMPARE(list->currentIndex(), 0);
 }
 
-void SettingFormTest::everyTextUsesTheFormContext()
+void tst_SettingForm::everyTextUsesTheFormContext()
 {
     RecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -627,7 +742,7 @@ void SettingFormTest::everyTextUsesTheFormContext()
     QCOMPARE(ours.count("Ui_Setting|Properties|-"), 2);
 }
 
-void SettingFormTest::stateRightAfterSetup()
+void tst_SettingForm::stateRightAfterSetup()
 {
     Form form;
     QCOMPARE(form.dialog.objectName(), QString("Ui_Setting"));
@@ -649,7 +764,7 @@ void SettingFormTest::stateRightAfterSetup()
     QCOMPARE(form.ui.label_8->alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void SettingFormTest::nameAlreadySetIsKept()
+void tst_SettingForm::nameAlreadySetIsKept()
 {
     QDialog dialog;
     dialog.setObjectName("mine");
@@ -659,14 +774,14 @@ void SettingFormTest::nameAlreadySetIsKept()
 }
 
 // The limits hold on the shown dialog, also when it is taller than the form.
-void SettingFormTest::limitsHoldWhenShown_data()
+void tst_SettingForm::limitsHoldWhenShown_data()
 {
     QTest::addColumn<int>("height");
     QTest::newRow("form size") << 400;
     QTest::newRow("taller") << 600;
 }
 
-void SettingFormTest::limitsHoldWhenShown()
+void tst_SettingForm::limitsHoldWhenShown()
 {
     QFETCH(int, height);
     Form form;
@@ -686,5 +801,108 @@ void SettingFormTest::limitsHoldWhenShown()
     QVERIFY(form.ui.btn_ok->width() >= 75 && form.ui.btn_ok->height() >= 28);
 }
 
-QTEST_MAIN(SettingFormTest)
-#include "setting_form_test.moc"
+// Each state of each sheet-drawn control shows the very image that state
+// is drawn for, and none of the images of its other states, so that a sheet
+// that swaps two of them is caught. (The combo box's drop-down under the
+// mouse and the line edits are left out: their hover images are copies of
+// the normal ones, so no picture could tell a swap.)
+void tst_SettingForm::sheetImagesPerState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<Part>("part");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QStringList>("others");
+
+    const QString box = ":/CheckButton/checkbox_";
+    const QStringList unchecked = {box + "normal.png", box + "hightlight.png", box + "pushed.png"};
+    const QStringList checked = {box + "tick_normal.png", box + "tick_highlight.png",
+                                 box + "tick_pushed.png"};
+    const QStringList frames = {":/cmb/combobox_normal.png", ":/cmb/combobox_hover.png",
+                                ":/cmb/combobox_push.png"};
+    const QStringList arrows = {":/cmb/inputbtn_normal.png", ":/cmb/inputbtn_down.png"};
+    const QStringList close = {":/img/close_n.png", ":/img/close_h.png", ":/img/close_p.png"};
+    const QStringList faces = {":/img/btn_normal.png", ":/img/btn_hover.png",
+                               ":/img/btn_pressed.png"};
+    const auto add = [](const char *row, const char *name, bool isChecked, Look look, Part part,
+                        const QStringList &group, int index) {
+        QStringList others = group;
+        const QString image = others.takeAt(index);
+        QTest::newRow(row) << QString(name) << isChecked << look << part << image << others;
+    };
+    const char *const wb = "chk_white_balance";
+    add("box unchecked", wb, false, Look::Normal, Part::Indicator, unchecked, 0);
+    add("box unchecked, hover", wb, false, Look::Hover, Part::Indicator, unchecked, 1);
+    add("box unchecked, pressed", wb, false, Look::Pressed, Part::Indicator, unchecked, 2);
+    add("box checked", wb, true, Look::Normal, Part::Indicator, checked, 0);
+    add("box checked, hover", wb, true, Look::Hover, Part::Indicator, checked, 1);
+    add("box checked, pressed", wb, true, Look::Pressed, Part::Indicator, checked, 2);
+    const char *const list = "cbo_frequency";
+    add("list", list, false, Look::Normal, Part::Corners, frames, 0);
+    add("list, hover", list, false, Look::Hover, Part::Corners, frames, 1);
+    add("list, focus", list, false, Look::Focus, Part::Corners, frames, 1);
+    add("list, open", list, false, Look::Open, Part::Corners, frames, 2);
+    add("arrow", list, false, Look::Normal, Part::Arrow, arrows, 0);
+    add("arrow, open", list, false, Look::Open, Part::Arrow, arrows, 1);
+    add("close", "btn_close", false, Look::Normal, Part::Whole, close, 0);
+    add("close, hover", "btn_close", false, Look::Hover, Part::Whole, close, 1);
+    add("close, pressed", "btn_close", false, Look::Pressed, Part::Whole, close, 2);
+    add("Default", "btn_default", false, Look::Normal, Part::Corners, faces, 0);
+    add("Default, hover", "btn_default", false, Look::Hover, Part::Corners, faces, 1);
+    add("Default, pressed", "btn_default", false, Look::Pressed, Part::Corners, faces, 2);
+}
+
+void tst_SettingForm::sheetImagesPerState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    QFETCH(Look, look);
+    QFETCH(Part, part);
+    QFETCH(QString, image);
+    QFETCH(QStringList, others);
+
+    Form form;
+    QVERIFY(show_active(&form.dialog));
+    QWidget *widget = form.w(name);
+    QVERIFY(widget);
+    if (checked)
+        static_cast<QCheckBox *>(widget)->setChecked(true);
+    auto *list = qobject_cast<QComboBox *>(widget);
+    const QPoint at = target(widget);
+    switch (look) {
+    case Look::Normal:
+        break;
+    case Look::Hover:
+        move_mouse(widget, at);
+        QVERIFY(widget->underMouse());
+        break;
+    case Look::Pressed:
+        move_mouse(widget, at);
+        press_mouse(widget, at);
+        break;
+    case Look::Focus:
+        widget->setFocus(Qt::OtherFocusReason);
+        QVERIFY(widget->hasFocus());
+        break;
+    case Look::Open:
+        list->showPopup();
+        break;
+    }
+
+    const int differing = notShown(widget, part, image);
+    QStringList alsoShown;
+    for (const QString &other : others) {
+        if (notShown(widget, part, other) == 0)
+            alsoShown << other;
+    }
+    if (look == Look::Pressed)
+        release_mouse(widget, at);
+    if (look == Look::Open)
+        list->hidePopup();
+    QCOMPARE(differing, 0);
+    QCOMPARE(alsoShown, QStringList());
+}
+
+QTEST_MAIN(tst_SettingForm)
+#include "tst_setting_form.moc"

@@ -5,11 +5,13 @@
 #include "setting.h"
 #include "settings_opener.h"
 
+#include "application_style.h"
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
 #include "nc_frameless_helper.h"
 #include "no_focus_delegate.h"
+#include "settings_test_support.h"
 #include "trace_log.h"
 
 #include <QApplication>
@@ -25,9 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-const char *const kRows[] = {"brightness", "contrast",      "saturation", "sharpness",
-                             "gamma",      "white_balance", "zoom"};
 
 QString manual(int id, int value)
 {
@@ -62,13 +61,6 @@ struct Fixture
         dialog.setinitflag(0);
         set_opening_ranges(dialog);
     }
-    ~Fixture()
-    {
-        // The camera interfaces are process-wide; give them back while the
-        // fake that made them still counts.
-        ReleaseVideoDevice();
-    }
-
     void live()
     {
         dialog.setinitflag(1);
@@ -89,6 +81,7 @@ struct Fixture
 
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
+    ReleaseAtEnd release;
     TraceLog trace;
     Setting dialog{nullptr};
 };
@@ -105,11 +98,12 @@ void endModalWith(void (*end)(QWidget *))
 
 } // namespace
 
-class SettingDialogTest : public QObject
+class tst_SettingDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void buildingCallsNoSlotAndSendsNothing();
     void windowKind();
     void valueBoxesAreReadOnlyWithoutMenu();
@@ -142,7 +136,13 @@ private slots:
     void maskFollowsScaledBackground();
 };
 
-void SettingDialogTest::buildingCallsNoSlotAndSendsNothing()
+// Drawn and clicked with the program's own style.
+void tst_SettingDialog::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
+
+void tst_SettingDialog::buildingCallsNoSlotAndSendsNothing()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -157,7 +157,7 @@ void SettingDialogTest::buildingCallsNoSlotAndSendsNothing()
     QVERIFY(fake.calls().empty());
 }
 
-void SettingDialogTest::windowKind()
+void tst_SettingDialog::windowKind()
 {
     QWidget panel;
     Setting dialog(&panel);
@@ -177,7 +177,7 @@ void SettingDialogTest::windowKind()
     QVERIFY(dialog.hasMouseTracking());
 }
 
-void SettingDialogTest::valueBoxesAreReadOnlyWithoutMenu()
+void tst_SettingDialog::valueBoxesAreReadOnlyWithoutMenu()
 {
     Setting dialog(nullptr);
     const QList<QLineEdit *> boxes = dialog.findChildren<QLineEdit *>();
@@ -193,7 +193,7 @@ void SettingDialogTest::valueBoxesAreReadOnlyWithoutMenu()
     QCOMPARE(box->text(), QString("0"));
 }
 
-void SettingDialogTest::frequencyItems()
+void tst_SettingDialog::frequencyItems()
 {
     Setting dialog(nullptr);
     QComboBox *list = dialog.findChild<QComboBox *>("cbo_frequency");
@@ -211,7 +211,7 @@ void SettingDialogTest::frequencyItems()
     QCOMPARE(delegate->parent(), &dialog);
 }
 
-void SettingDialogTest::onlyWhiteBalanceAutoBoxIsUsable()
+void tst_SettingDialog::onlyWhiteBalanceAutoBoxIsUsable()
 {
     Setting dialog(nullptr);
     for (const char *row : kRows) {
@@ -223,14 +223,14 @@ void SettingDialogTest::onlyWhiteBalanceAutoBoxIsUsable()
 
 // The partners are kept as plain addresses of pointer width, not as
 // object variants.
-void SettingDialogTest::rowProperties_data()
+void tst_SettingDialog::rowProperties_data()
 {
     QTest::addColumn<QString>("row");
     for (const char *row : kRows)
         QTest::newRow(row) << QString(row);
 }
 
-void SettingDialogTest::rowProperties()
+void tst_SettingDialog::rowProperties()
 {
     QFETCH(QString, row);
     Setting dialog(nullptr);
@@ -247,7 +247,7 @@ void SettingDialogTest::rowProperties()
     QVERIFY(!slider->property("_old_").isValid());
 }
 
-void SettingDialogTest::slotTable()
+void tst_SettingDialog::slotTable()
 {
     const QMetaObject &meta = Setting::staticMetaObject;
     QCOMPARE(meta.className(), "Setting");
@@ -278,12 +278,12 @@ void SettingDialogTest::slotTable()
     QVERIFY(dialog.qt_metacast("QDialog") != nullptr);
 }
 
-void SettingDialogTest::sliderUpdatesOnlyItsOwnBox_data()
+void tst_SettingDialog::sliderUpdatesOnlyItsOwnBox_data()
 {
     rowProperties_data();
 }
 
-void SettingDialogTest::sliderUpdatesOnlyItsOwnBox()
+void tst_SettingDialog::sliderUpdatesOnlyItsOwnBox()
 {
     QFETCH(QString, row);
     Fixture f;
@@ -301,7 +301,7 @@ void SettingDialogTest::sliderUpdatesOnlyItsOwnBox()
 
 // The shared slots are reachable by anything that can name them; only the
 // dialog's own wiring may make them act.
-void SettingDialogTest::strangeSendersAreIgnored()
+void tst_SettingDialog::strangeSendersAreIgnored()
 {
     Fixture f;
     QSlider stranger;
@@ -330,7 +330,7 @@ void SettingDialogTest::strangeSendersAreIgnored()
     QVERIFY(f.fake.requests().isEmpty());
 }
 
-void SettingDialogTest::checkboxChangedRunsBeforeAutoWhiteBalance()
+void tst_SettingDialog::checkboxChangedRunsBeforeAutoWhiteBalance()
 {
     Fixture f;
     f.slider("white_balance")->setValue(4000);
@@ -357,7 +357,7 @@ void SettingDialogTest::checkboxChangedRunsBeforeAutoWhiteBalance()
     QCOMPARE(f.trace.entries()[0].probe, QString("enabled 4000 4000"));
 }
 
-void SettingDialogTest::valueSlots_data()
+void tst_SettingDialog::valueSlots_data()
 {
     QTest::addColumn<QString>("row");
     QTest::addColumn<int>("value");
@@ -376,7 +376,7 @@ void SettingDialogTest::valueSlots_data()
     QTest::newRow("zoom") << "zoom" << 16384 << zoomTo(16384) << "";
 }
 
-void SettingDialogTest::valueSlots()
+void tst_SettingDialog::valueSlots()
 {
     QFETCH(QString, row);
     QFETCH(int, value);
@@ -396,7 +396,7 @@ void SettingDialogTest::valueSlots()
         QCOMPARE(f.trace.entries()[0].probe, QString::number(value));
 }
 
-void SettingDialogTest::fillingSendsNothingButTraces()
+void tst_SettingDialog::fillingSendsNothingButTraces()
 {
     Fixture f;
     f.fake.clearLog();
@@ -413,7 +413,7 @@ void SettingDialogTest::fillingSendsNothingButTraces()
     QCOMPARE(f.box("zoom")->text(), QString("1"));
 }
 
-void SettingDialogTest::outOfRangeValueIsClampedAndSent()
+void tst_SettingDialog::outOfRangeValueIsClampedAndSent()
 {
     Fixture f;
     f.live();
@@ -423,7 +423,7 @@ void SettingDialogTest::outOfRangeValueIsClampedAndSent()
     QCOMPARE(f.fake.requests(), QStringList{manual(kBrightness, 15)});
 }
 
-void SettingDialogTest::checkingAutoWhiteBalance()
+void tst_SettingDialog::checkingAutoWhiteBalance()
 {
     Fixture f;
     f.slider("white_balance")->setValue(4600);
@@ -441,7 +441,7 @@ void SettingDialogTest::checkingAutoWhiteBalance()
     QCOMPARE(f.box("white_balance")->text(), QString("6500"));
 }
 
-void SettingDialogTest::uncheckingAutoWhiteBalance()
+void tst_SettingDialog::uncheckingAutoWhiteBalance()
 {
     Fixture f;
     f.slider("white_balance")->setValue(4600);
@@ -461,7 +461,7 @@ void SettingDialogTest::uncheckingAutoWhiteBalance()
              uint32_t(KSPROPERTY_VIDEOPROCAMP_FLAGS_MANUAL));
 }
 
-void SettingDialogTest::frequencyChoices_data()
+void tst_SettingDialog::frequencyChoices_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -470,7 +470,7 @@ void SettingDialogTest::frequencyChoices_data()
     QTest::newRow("60HZ") << 1 << 2;
 }
 
-void SettingDialogTest::frequencyChoices()
+void tst_SettingDialog::frequencyChoices()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -482,7 +482,7 @@ void SettingDialogTest::frequencyChoices()
     QCOMPARE(f.trace.messages(), QStringList{QString("frequency_changed( %1 )").arg(to)});
 }
 
-void SettingDialogTest::noCurrentFrequencySendsNothing()
+void tst_SettingDialog::noCurrentFrequencySendsNothing()
 {
     Fixture f;
     f.live();
@@ -495,7 +495,7 @@ void SettingDialogTest::noCurrentFrequencySendsNothing()
 
 // The opener and Default pick an item by its frequency, never by index; a
 // frequency the list lacks leaves the list as it is.
-void SettingDialogTest::frequencyByHertz_data()
+void tst_SettingDialog::frequencyByHertz_data()
 {
     QTest::addColumn<int>("hz");
     QTest::addColumn<int>("index");
@@ -506,7 +506,7 @@ void SettingDialogTest::frequencyByHertz_data()
     QTest::newRow("a code is no frequency") << 2 << 1;
 }
 
-void SettingDialogTest::frequencyByHertz()
+void tst_SettingDialog::frequencyByHertz()
 {
     QFETCH(int, hz);
     QFETCH(int, index);
@@ -522,7 +522,7 @@ void SettingDialogTest::frequencyByHertz()
 
 // Default moves each control (running its slots as a user's change would)
 // and then writes the row itself.
-void SettingDialogTest::defaultButton_data()
+void tst_SettingDialog::defaultButton_data()
 {
     QTest::addColumn<int>("brightness");
     QTest::addColumn<bool>("autoWhiteBalance");
@@ -552,7 +552,7 @@ void SettingDialogTest::defaultButton_data()
         << QStringList{"autowhitebalancechecked( 2 )", "frequency_changed( 2 )"};
 }
 
-void SettingDialogTest::defaultButton()
+void tst_SettingDialog::defaultButton()
 {
     QFETCH(int, brightness);
     QFETCH(bool, autoWhiteBalance);
@@ -582,7 +582,7 @@ void SettingDialogTest::defaultButton()
 
 // A refused write is only the camera's message; the dialog keeps the
 // user's value and carries on.
-void SettingDialogTest::failedWriteKeepsTheControl()
+void tst_SettingDialog::failedWriteKeepsTheControl()
 {
     Fixture f;
     f.camera.setSetResult(PROPSETID_VIDCAP_VIDEOPROCAMP, kContrast, E_FAIL);
@@ -594,7 +594,7 @@ void SettingDialogTest::failedWriteKeepsTheControl()
     QCOMPARE(f.fake.requests(), QStringList({manual(kContrast, 11), manual(kGamma, 2)}));
 }
 
-void SettingDialogTest::endings_data()
+void tst_SettingDialog::endings_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("result");
@@ -604,7 +604,7 @@ void SettingDialogTest::endings_data()
 }
 
 // Ending the dialog sends nothing: what was written stays written.
-void SettingDialogTest::endings()
+void tst_SettingDialog::endings()
 {
     QFETCH(QString, button);
     QFETCH(int, result);
@@ -620,17 +620,14 @@ void SettingDialogTest::endings()
         else
             QTest::mouseClick(modal->findChild<QWidget *>(pressed), Qt::LeftButton);
     });
-    QTimer guard; // ends a dialog that the click missed, rather than hang
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &f.dialog, &QDialog::reject);
-    guard.start(10000);
+    ModalGuard guard;
     QCOMPARE(f.dialog.exec(), result);
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.fake.requests(), QStringList{manual(kGamma, 3)});
     QCOMPARE(f.slider("gamma")->value(), 3);
 }
 
-void SettingDialogTest::sameSizeResizeChangesNothing()
+void tst_SettingDialog::sameSizeResizeChangesNothing()
 {
     Setting dialog(nullptr);
     QResizeEvent first(QSize(203, 200), QSize(406, 400));
@@ -647,7 +644,7 @@ void SettingDialogTest::sameSizeResizeChangesNothing()
 // leaves them out, at whatever size the background is scaled to. (The
 // layout may make the shown dialog a little taller than the form's 400 when
 // the fonts are taller than the ones the form was drawn for.)
-void SettingDialogTest::maskFollowsScaledBackground()
+void tst_SettingDialog::maskFollowsScaledBackground()
 {
     Setting dialog(nullptr);
     dialog.show();
@@ -668,5 +665,5 @@ void SettingDialogTest::maskFollowsScaledBackground()
     QVERIFY(mask.contains(QPoint(406, 400)));
 }
 
-QTEST_MAIN(SettingDialogTest)
-#include "setting_dialog_test.moc"
+QTEST_MAIN(tst_SettingDialog)
+#include "tst_setting_dialog.moc"

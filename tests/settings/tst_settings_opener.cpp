@@ -4,10 +4,12 @@
 
 #include "settings_opener.h"
 
+#include "application_style.h"
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
 #include "setting.h"
+#include "settings_test_support.h"
 #include "trace_log.h"
 
 #include <QApplication>
@@ -21,9 +23,6 @@
 #include <functional>
 
 namespace {
-
-const char *const kRows[] = {"brightness", "contrast",      "saturation", "sharpness",
-                             "gamma",      "white_balance", "zoom"};
 
 const QStringList kReads = {
     "get procamp 0 flags=0x2",  "get procamp 1 flags=0x2", "get procamp 3 flags=0x2",
@@ -69,14 +68,7 @@ Seen openSettings(QWidget *panel, FakePlatform &fake,
             act(dialog);
         QTest::mouseClick(dialog->findChild<QWidget *>("btn_ok"), Qt::LeftButton);
     });
-    // Should the dialog not come up as expected, end it rather than hang.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, []() {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    guard.start(10000);
+    ModalGuard guard;
     run_settings_dialog(panel);
     return seen;
 }
@@ -101,19 +93,14 @@ FakeCamera &scriptedCamera(FakePlatform &fake)
     return camera;
 }
 
-// Interfaces are process-wide; hand them back before each fake goes.
-struct ReleaseAtEnd
-{
-    ~ReleaseAtEnd() { ReleaseVideoDevice(); }
-};
-
 } // namespace
 
-class SettingsOpenerTest : public QObject
+class tst_SettingsOpener : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void withoutCamera();
     void readsInOrderAndWritesNothing();
     void valuesAreClampedToTheRanges();
@@ -128,7 +115,13 @@ private slots:
     void secondOpeningRereads();
 };
 
-void SettingsOpenerTest::withoutCamera()
+// Drawn and clicked with the program's own style.
+void tst_SettingsOpener::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
+
+void tst_SettingsOpener::withoutCamera()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -152,7 +145,7 @@ void SettingsOpenerTest::withoutCamera()
     QVERIFY(panel.findChildren<Setting *>().isEmpty());
 }
 
-void SettingsOpenerTest::readsInOrderAndWritesNothing()
+void tst_SettingsOpener::readsInOrderAndWritesNothing()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -170,7 +163,7 @@ void SettingsOpenerTest::readsInOrderAndWritesNothing()
     QCOMPARE(seen.frequency, QString("60HZ "));
 }
 
-void SettingsOpenerTest::valuesAreClampedToTheRanges()
+void tst_SettingsOpener::valuesAreClampedToTheRanges()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -190,7 +183,7 @@ void SettingsOpenerTest::valuesAreClampedToTheRanges()
     QCOMPARE(fake.requests(), kReads);
 }
 
-void SettingsOpenerTest::manualWhiteBalanceStillOpensInAuto()
+void tst_SettingsOpener::manualWhiteBalanceStillOpensInAuto()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -208,7 +201,7 @@ void SettingsOpenerTest::manualWhiteBalanceStillOpensInAuto()
 }
 
 // The trace lines name this source file and line, so they can be found.
-void SettingsOpenerTest::traceWhileFilling()
+void tst_SettingsOpener::traceWhileFilling()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -246,7 +239,7 @@ void SettingsOpenerTest::traceWhileFilling()
 
 // Only code 2 means 60 Hz; every other code opens on "50HZ ". A failed
 // read leaves the list on "OFF ".
-void SettingsOpenerTest::powerLineCodes_data()
+void tst_SettingsOpener::powerLineCodes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("readFails");
@@ -259,7 +252,7 @@ void SettingsOpenerTest::powerLineCodes_data()
     QTest::newRow("read fails") << 2 << true << "OFF ";
 }
 
-void SettingsOpenerTest::powerLineCodes()
+void tst_SettingsOpener::powerLineCodes()
 {
     QFETCH(int, code);
     QFETCH(bool, readFails);
@@ -278,7 +271,7 @@ void SettingsOpenerTest::powerLineCodes()
     QCOMPARE(seen.requestsWhenShown, kReads);
 }
 
-void SettingsOpenerTest::failedReadLeavesItsControl_data()
+void tst_SettingsOpener::failedReadLeavesItsControl_data()
 {
     QTest::addColumn<int>("property");
     QTest::addColumn<QString>("row");
@@ -294,7 +287,7 @@ void SettingsOpenerTest::failedReadLeavesItsControl_data()
 
 // One refused read: that control stays where the ranges left it, and every
 // other read still happens and lands.
-void SettingsOpenerTest::failedReadLeavesItsControl()
+void tst_SettingsOpener::failedReadLeavesItsControl()
 {
     QFETCH(int, property);
     QFETCH(QString, row);
@@ -318,7 +311,7 @@ void SettingsOpenerTest::failedReadLeavesItsControl()
     QCOMPARE(seen.requestsWhenShown, kReads);
 }
 
-void SettingsOpenerTest::zoomStepReadFailureGivesZero()
+void tst_SettingsOpener::zoomStepReadFailureGivesZero()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -331,7 +324,7 @@ void SettingsOpenerTest::zoomStepReadFailureGivesZero()
 }
 
 // Writing is on while the dialog runs; ending it sends nothing back.
-void SettingsOpenerTest::liveOnceShownAndNothingRolledBack()
+void tst_SettingsOpener::liveOnceShownAndNothingRolledBack()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -346,7 +339,7 @@ void SettingsOpenerTest::liveOnceShownAndNothingRolledBack()
              QStringList({"set procamp 4 value=4 flags=0x2", "set procamp 13 value=1 flags=0x2"}));
 }
 
-void SettingsOpenerTest::secondOpeningRereads()
+void tst_SettingsOpener::secondOpeningRereads()
 {
     FakePlatform fake;
     ReleaseAtEnd release;
@@ -367,5 +360,5 @@ void SettingsOpenerTest::secondOpeningRereads()
     QVERIFY(panel.findChildren<Setting *>().isEmpty());
 }
 
-QTEST_MAIN(SettingsOpenerTest)
-#include "settings_opener_test.moc"
+QTEST_MAIN(tst_SettingsOpener)
+#include "tst_settings_opener.moc"
