@@ -47,6 +47,7 @@ private slots:
     void enumeratorCreationFails();
     void propertyBagGivesEntries();
     void filterCountsReferencesPerInterface();
+    void sequenceHasTheCallersReferences();
     void missingInterfacesAreRefused();
     void requestTexts_data();
     void requestTexts();
@@ -135,6 +136,56 @@ void TestFakePlatform::filterCountsReferencesPerInterface()
     QVERIFY(!camera.filterAlive());
     QCOMPARE(fake.liveObjects(), 0);
     QCOMPARE(fake.outstandingReferences(), 0l);
+}
+
+void TestFakePlatform::sequenceHasTheCallersReferences()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    IMoniker *moniker = firstMoniker();
+    IPropertyBag *bag = nullptr;
+    moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, reinterpret_cast<void **>(&bag));
+    IBaseFilter *filter = nullptr;
+    moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void **>(&filter));
+    auto *control = query<IKsControl>(filter, IID_IKsControl);
+    control->AddRef();
+    control->Release();
+    bag->Release();
+    moniker->Release();
+    control->Release();
+    filter->Release();
+
+    // What made an object handed its reference over: no AddRef or Release of
+    // the fake's own shows, only the ones the caller made.
+    QCOMPARE(fake.sequence(), (QStringList{
+                                  "create enum ICreateDevEnum",
+                                  "class enum video",
+                                  "release ICreateDevEnum",
+                                  "next 1",
+                                  "release IEnumMoniker",
+                                  "cam0 bind storage IPropertyBag",
+                                  "cam0 bind object IBaseFilter",
+                                  "cam0 query IKsControl",
+                                  "cam0 addref IKsControl",
+                                  "cam0 release IKsControl",
+                                  "cam0 release IPropertyBag",
+                                  "cam0 release IMoniker",
+                                  "cam0 release IKsControl",
+                                  "cam0 release IBaseFilter",
+                              }));
+    // The other views of the log are as they always were.
+    QCOMPARE(fake.callTexts(), (QStringList{
+                                   "create enum ICreateDevEnum",
+                                   "class enum video",
+                                   "next 1",
+                                   "cam0 bind storage IPropertyBag",
+                                   "cam0 bind object IBaseFilter",
+                                   "cam0 query IKsControl",
+                               }));
+    QCOMPARE(fake.liveObjects(), 0);
+    QCOMPARE(fake.outstandingReferences(), 0l);
+    fake.clearLog();
+    QVERIFY(fake.sequence().isEmpty());
 }
 
 void TestFakePlatform::missingInterfacesAreRefused()
