@@ -1,6 +1,7 @@
 // The fake platform is what every camera-facing test stands on, so its own
 // behaviour is checked here through the platform API alone.
 
+#include "call_transcript.h"
 #include "fake_platform.h"
 #include "output_capture.h"
 #include "platform.h"
@@ -54,6 +55,8 @@ private slots:
     void extensionUnitReadPaths();
     void revokedOnDestruction();
     void outputCaptureSeesExactBytes();
+    void transcriptPlacesOutputAmongCalls();
+    void transcriptCannotOrderOutAgainstErr();
 };
 
 void TestFakePlatform::emptyCategoryWithoutCameras()
@@ -347,6 +350,50 @@ void TestFakePlatform::outputCaptureSeesExactBytes()
     capture.stop();
     QCOMPARE(capture.out(), std::string("to out\nunflushed"));
     QCOMPARE(capture.err(), std::string("to err\r\n"));
+}
+
+void TestFakePlatform::transcriptPlacesOutputAmongCalls()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    CallTranscript transcript(fake);
+    const int result = transcript.run([] {
+        OutputDebugStringA("before\r\n");
+        IMoniker *moniker = firstMoniker();
+        std::printf("two lines\nand a half");
+        moniker->Release();
+        std::printf("%s", "\n");
+        return 7;
+    });
+    transcript.run([] { OutputDebugStringA("next\r\n"); });
+    QCOMPARE(result, 7);
+    QCOMPARE(transcript.lines(), (QStringList{
+                                     "err before\r\n",
+                                     "create enum ICreateDevEnum",
+                                     "class enum video",
+                                     "release ICreateDevEnum",
+                                     "next 1",
+                                     "release IEnumMoniker",
+                                     "out two lines\n",
+                                     "out and a half",
+                                     "cam0 release IMoniker",
+                                     "out \n",
+                                     "err next\r\n",
+                                 }));
+    QCOMPARE(transcript.out(), std::string("two lines\nand a half\n"));
+    QCOMPARE(transcript.err(), std::string("before\r\nnext\r\n"));
+}
+
+void TestFakePlatform::transcriptCannotOrderOutAgainstErr()
+{
+    FakePlatform fake;
+    CallTranscript transcript(fake);
+    transcript.run([] {
+        OutputDebugStringA("first\r\n");
+        std::printf("second\n");
+    });
+    QCOMPARE(transcript.lines(),
+             (QStringList{CallTranscript::kAmbiguous, "out second\n", "err first\r\n"}));
 }
 
 QTEST_GUILESS_MAIN(TestFakePlatform)
