@@ -9,7 +9,7 @@
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "output_capture.h"
-#include "platform.h"
+#include "win_types.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,12 @@
 
 #include "camera_test_support.h"
 
+#include "call_transcript.h"
+#include "win_types.h"
+
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 

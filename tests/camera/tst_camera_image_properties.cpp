@@ -3,6 +3,9 @@
 
 #include "camera_test_support.h"
 
+#include "ks_properties.h"
+#include "win_types.h"
+
 #include <QtTest>
 
 using Getter = int (*)(int32_t *);

@@ -3,7 +3,18 @@
 
 #include "camera_test_support.h"
 
+#include "base_filter.h"
+#include "bstr.h"
+#include "guid.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "variant.h"
+#include "win_types.h"
+
 #include <QtTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 

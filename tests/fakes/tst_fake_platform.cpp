@@ -1,10 +1,18 @@
 // The fake platform is what every camera-facing test stands on, so its own
 // behaviour is checked here through the platform API alone.
 
+#include "base_filter.h"
+#include "bstr.h"
 #include "call_transcript.h"
+#include "com_runtime.h"
+#include "debug_output.h"
+#include "device_enum.h"
 #include "fake_platform.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "output_capture.h"
-#include "platform.h"
+#include "variant.h"
+#include "win_types.h"
 
 #include <QtTest>
 
