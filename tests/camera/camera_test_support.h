@@ -3,8 +3,10 @@
 
 // Helpers shared by the camera-control tests: run an operation with its output
 // captured, or with a transcript that puts the output among the fake's calls,
-// and build the exact request bytes a camera should receive.
+// and build the exact request bytes a camera should receive. Each test class
+// resets camera control in cleanup() with CameraStateGuard::reset().
 
+#include "../support/camera_state_guard.h"
 #include "call_transcript.h"
 #include "camera_control.h"
 #include "fake_platform.h"

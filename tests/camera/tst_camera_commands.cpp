@@ -37,7 +37,7 @@ private slots:
 
 void TestCameraCommands::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraCommands::request_data()

@@ -49,7 +49,7 @@ private slots:
 
 void TestCameraExtensionUnit::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraExtensionUnit::privacyWrite_data()

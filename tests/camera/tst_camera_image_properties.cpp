@@ -50,7 +50,7 @@ private slots:
 
 void TestCameraImageProperties::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraImageProperties::getter_data()

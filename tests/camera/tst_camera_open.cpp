@@ -122,6 +122,7 @@ class TestCameraOpen : public QObject
 private slots:
     void cleanup();
     void processStartsWithNothing();
+    void guardLeavesWhatAFreshProcessHas();
     void openOfOneCamera();
     void sequenceOfEveryPath_data();
     void sequenceOfEveryPath();
@@ -139,7 +140,7 @@ private slots:
 
 void TestCameraOpen::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 // Runs first, before any open in this process.
@@ -147,6 +148,21 @@ void TestCameraOpen::processStartsWithNothing()
 {
     QCOMPARE(heldPointers(), QString());
     QCOMPARE(gXUNodeId, 0);
+}
+
+void TestCameraOpen::guardLeavesWhatAFreshProcessHas()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    {
+        CameraStateGuard guard;
+        QCOMPARE(OpenVideoDevice(), 1);
+        QCOMPARE(gXUNodeId, 1);
+    }
+    QCOMPARE(heldPointers(), QString());
+    QCOMPARE(gXUNodeId, 0);
+    QCOMPARE(fake.outstandingReferences(), 0l);
+    QCOMPARE(fake.liveObjects(), 0);
 }
 
 void TestCameraOpen::openOfOneCamera()
