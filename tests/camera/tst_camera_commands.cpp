@@ -166,8 +166,8 @@ void TestCameraCommands::everyCallOpensAgain()
     QCOMPARE(c.result, 2);
     // The second call first gives back what the first left held, then looks again.
     const QStringList once = openSequence() << setLine(11, 1, 0x10);
-    QCOMPARE(c.lines, traceLine("MoveUp Start!!!\r\n") + once +
-                          traceLine("MoveUp Start!!!\r\n") + releaseSequence() + once);
+    QCOMPARE(c.lines, traceLine("MoveUp Start!!!\r\n") + once + traceLine("MoveUp Start!!!\r\n") +
+                          releaseSequence() + once);
     fake.clearLog();
 
     QCOMPARE(captured([] { return MoveUpStart() + MoveUpStart() + MoveUpStart(); }).result, 3);

@@ -111,21 +111,21 @@ void TestCameraExtensionUnit::privacyRead_data()
     QTest::newRow("probe answers S_OK")
         << one << Script([](FakeCamera &c) { c.setXuProbe(22, S_OK, privacySize(c)); }) << 0
         << QByteArray() << 1;
-    QTest::newRow("probe fails")
-        << one << Script([](FakeCamera &c) { c.setXuProbe(22, E_FAIL, privacySize(c)); }) << 0
-        << QByteArray() << 1;
+    QTest::newRow("probe fails") << one << Script([](FakeCamera &c) {
+        c.setXuProbe(22, E_FAIL, privacySize(c));
+    }) << 0 << QByteArray() << 1;
     QTest::newRow("probe says 0 bytes")
-        << one << Script([](FakeCamera &c) { c.setXuProbe(22, kMoreData, 0); }) << 0
-        << QByteArray() << 1;
+        << one << Script([](FakeCamera &c) { c.setXuProbe(22, kMoreData, 0); }) << 0 << QByteArray()
+        << 1;
     QTest::newRow("probe says 2 GiB")
         << one << Script([](FakeCamera &c) { c.setXuProbe(22, kMoreData, 0x80000000ul); }) << 0
         << QByteArray() << 1;
     QTest::newRow("read fails") << one
-                                << Script([](FakeCamera &c) { c.setXuReadResult(22, E_FAIL); })
-                                << 0 << QByteArray() << 2;
+                                << Script([](FakeCamera &c) { c.setXuReadResult(22, E_FAIL); }) << 0
+                                << QByteArray() << 2;
     QTest::newRow("device claims more than it got room for")
-        << QByteArray("\x01\x02", 2) << Script([](FakeCamera &c) { c.setXuReadCount(22, 4); })
-        << 0 << QByteArray() << 2;
+        << QByteArray("\x01\x02", 2) << Script([](FakeCamera &c) { c.setXuReadCount(22, 4); }) << 0
+        << QByteArray() << 2;
     QTest::newRow("device returns no byte")
         << one << Script([](FakeCamera &c) { c.setXuReadCount(22, 0); }) << 0 << QByteArray() << 2;
     QTest::newRow("read leaves the probed count")

@@ -22,7 +22,10 @@ QString getLine(unsigned long id, uint32_t flags)
 
 QString setLine(unsigned long id, int value, uint32_t flags)
 {
-    return QStringLiteral("set procamp %1 value=%2 flags=0x%3").arg(id).arg(value).arg(flags, 0, 16);
+    return QStringLiteral("set procamp %1 value=%2 flags=0x%3")
+        .arg(id)
+        .arg(value)
+        .arg(flags, 0, 16);
 }
 
 QStringList failed(const QString &request, const QByteArray &failure)
@@ -218,7 +221,8 @@ void TestCameraImageProperties::setterFailure()
         QCOMPARE(c.result, 0);
         QCOMPARE(c.err, trace);
         QCOMPARE(c.out, failure);
-        QCOMPARE(c.lines, traceLine(trace) + openSequence() + failed(setLine(id, 1, flags), failure));
+        QCOMPARE(c.lines,
+                 traceLine(trace) + openSequence() + failed(setLine(id, 1, flags), failure));
         QCOMPARE(heldPointers(), QString());
         QCOMPARE(fake.liveObjects(), 0);
     }

@@ -91,8 +91,8 @@ QStringList bound(int camera)
 QStringList queried(int camera)
 {
     const QString cam = QStringLiteral("cam%1 ").arg(camera);
-    return {cam + "query IKsTopologyInfo", cam + "num nodes", cam + "node type 0",
-            cam + "node type 1", cam + "query IKsControl", cam + "query IKsPropertySet"};
+    return {cam + "query IKsTopologyInfo", cam + "num nodes",        cam + "node type 0",
+            cam + "node type 1",           cam + "query IKsControl", cam + "query IKsPropertySet"};
 }
 
 int boundCamera(const FakePlatform &fake)
@@ -190,7 +190,8 @@ void TestCameraOpen::openOfOneCamera()
                                    "cam0 query IKsPropertySet",
                                }));
     QCOMPARE(fake.calls().at(1).id, 0ul); // CreateClassEnumerator flags
-    QCOMPARE(fake.calls().at(5).id, static_cast<unsigned long>(VT_BSTR)); // the type asked of "CLSID"
+    QCOMPARE(fake.calls().at(5).id,
+             static_cast<unsigned long>(VT_BSTR)); // the type asked of "CLSID"
     QCOMPARE(heldPointers(), QStringLiteral("FCKT"));
     QCOMPARE(gXUNodeId, 1);
     QVERIFY(fake.misuse().isEmpty());
@@ -210,17 +211,17 @@ void TestCameraOpen::sequenceOfEveryPath_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString fail = "out EnumVideoDevice fail !\n";
-    QTest::newRow("open again: what is held goes first")
-        << Setup([](FakePlatform &f) {
-               f.addCamera();
-               OpenVideoDevice();
-           })
-        << releaseSequence() + openSequence();
-    QTest::newRow("other class first")
-        << Setup([](FakePlatform &f) { addDevices(f, {otherClass, proxy}); })
-        << listed() + skipped(0) + bound(1) + queried(1);
+    QTest::newRow("open again: what is held goes first") << Setup([](FakePlatform &f) {
+        f.addCamera();
+        OpenVideoDevice();
+    }) << releaseSequence() + openSequence();
+    QTest::newRow("other class first") << Setup([](FakePlatform &f) {
+        addDevices(f, {otherClass, proxy});
+    }) << listed() + skipped(0) + bound(1) + queried(1);
     QTest::newRow("bag cannot be bound")
-        << Setup([](FakePlatform &f) { addDevices(f, {noStorage, proxy}); })
+        << Setup([](FakePlatform &f) {
+               addDevices(f, {noStorage, proxy});
+           })
         << listed() +
                QStringList{"next 1", "cam0 bind storage IPropertyBag", "cam0 release IMoniker"} +
                bound(1) + queried(1);
@@ -241,9 +242,9 @@ void TestCameraOpen::sequenceOfEveryPath_data()
            })
         << QStringList{"create enum ICreateDevEnum", "class enum video", "release ICreateDevEnum",
                        fail};
-    QTest::newRow("bind fails")
-        << Setup([](FakePlatform &f) { f.addCamera().setBindToObjectResult(E_FAIL); })
-        << listed() + bound(0) + QStringList{"out gVCBaseFilter = NULL !\n"};
+    QTest::newRow("bind fails") << Setup([](FakePlatform &f) {
+        f.addCamera().setBindToObjectResult(E_FAIL);
+    }) << listed() + bound(0) + QStringList{"out gVCBaseFilter = NULL !\n"};
     QTest::newRow("no IKsControl: the other query still follows")
         << Setup([](FakePlatform &f) { f.addCamera().setHasKsControl(false); })
         << listed() + bound(0) + queried(0).mid(0, 5) +
@@ -276,7 +277,8 @@ void TestCameraOpen::openFailures_data()
     QTest::newRow("enumerator cannot be created") << Setup([](FakePlatform &f) {
         f.addCamera();
         f.setCreateResult(REGDB_E_CLASSNOTREG);
-    }) << QByteArray(kProxy) + " !\ncan't CoCreateInstance\n" + fail << 0 << "";
+    }) << QByteArray(kProxy) + " !\ncan't CoCreateInstance\n" + fail
+                                                  << 0 << "";
     QTest::newRow("no video input device") << Setup([](FakePlatform &) {}) << fail << 0 << "";
     QTest::newRow("category cannot be listed") << Setup([](FakePlatform &f) {
         f.addCamera();
@@ -284,9 +286,10 @@ void TestCameraOpen::openFailures_data()
     }) << fail << 0 << "";
     QTest::newRow("only another filter class")
         << Setup([](FakePlatform &f) { otherClass(f.addCamera()); }) << fail << 0 << "";
-    QTest::newRow("bind fails")
-        << Setup([](FakePlatform &f) { f.addCamera().setBindToObjectResult(HRESULT_FROM_WIN32(5)); })
-        << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
+    QTest::newRow("bind fails") << Setup([](FakePlatform &f) {
+        f.addCamera().setBindToObjectResult(HRESULT_FROM_WIN32(5));
+    }) << QByteArray("gVCBaseFilter = NULL !\n")
+                                << 0 << "";
     QTest::newRow("bind gives no filter")
         << Setup([](FakePlatform &f) { f.addCamera().setBindGivesNull(true); })
         << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
@@ -300,10 +303,11 @@ void TestCameraOpen::openFailures_data()
         FakeCamera &camera = f.addCamera();
         camera.setHasKsControl(false);
         camera.setHasPropertySet(false);
-    }) << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n") << 0 << "FT";
+    }) << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n")
+                             << 0 << "FT";
     QTest::newRow("no topology still opens")
-        << Setup([](FakePlatform &f) { f.addCamera().setHasTopology(false); }) << QByteArray()
-        << 1 << "FCK";
+        << Setup([](FakePlatform &f) { f.addCamera().setHasTopology(false); }) << QByteArray() << 1
+        << "FCK";
 }
 
 void TestCameraOpen::openFailures()

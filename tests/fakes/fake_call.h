@@ -29,7 +29,7 @@ struct FakeCall
         Set,         // guid: property set; id: property id
         Get,
         // Only in FakePlatform::sequence(); guid: the interface called through.
-        AddRef,  // one the caller took itself, not one a query or bind handed out
+        AddRef, // one the caller took itself, not one a query or bind handed out
         Release,
     };
 

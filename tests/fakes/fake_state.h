@@ -17,9 +17,9 @@ struct FakeState
 {
     std::deque<FakeCamera> cameras;
     // Deques keep references to earlier entries valid while later ones are added.
-    std::deque<FakeCall> log;               // the calls, without reference counting
-    std::deque<FakeCall> referenceCalls;    // AddRef and Release made by the caller
-    std::deque<const FakeCall *> sequence;  // both, in the order they were made
+    std::deque<FakeCall> log;              // the calls, without reference counting
+    std::deque<FakeCall> referenceCalls;   // AddRef and Release made by the caller
+    std::deque<const FakeCall *> sequence; // both, in the order they were made
     HRESULT createResult = S_OK;
     std::optional<HRESULT> classEnumeratorResult;
     long liveObjects = 0;
