@@ -2,8 +2,12 @@
 
 #include "camera_control.h"
 
+#include "ks_properties.h"
 #include "roll_command.h"
 #include "standard_property.h"
+#include "win_types.h"
+
+#include <cstdint>
 
 namespace {
 

@@ -2,14 +2,25 @@
 
 #include "camera_control.h"
 
+#include "debug_output.h"
 #include "extension_unit.h"
-#include "platform.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "win_types.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
+
+// The request buffers come from malloc, so free gives them back, on every exit.
+struct FreeDeleter
+{
+    void operator()(void *buffer) const { std::free(buffer); }
+};
+using MallocBuffer = std::unique_ptr<uint8_t[], FreeDeleter>;
 
 // A UVC control is at most 65535 bytes long; a device claiming more is not
 // believed, and nothing is allocated for it.
@@ -45,16 +56,15 @@ int SetExtensionUnitProperty(uint32_t selector, const void *payload, uint32_t le
 {
     if (pIKsControl == nullptr)
         return 0;
-    void *buffer = std::malloc(length);
+    const MallocBuffer buffer(static_cast<uint8_t *>(std::malloc(length)));
     if (buffer == nullptr && length != 0)
         return 0;
     if (length != 0)
-        std::memcpy(buffer, payload, length);
+        std::memcpy(buffer.get(), payload, length);
     KSP_NODE request = nodeRequest(selector, KSPROPERTY_TYPE_SET);
     ULONG returned = 0;
     const HRESULT hr =
-        pIKsControl->KsProperty(&request.Property, sizeof request, buffer, length, &returned);
-    std::free(buffer);
+        pIKsControl->KsProperty(&request.Property, sizeof request, buffer.get(), length, &returned);
     return SUCCEEDED(hr) ? 1 : 0;
 }
 
@@ -73,30 +83,25 @@ int GetExtensionUnitProperty(uint32_t selector, void *buffer, uint32_t *count)
     // control can hold, fails like a failed read.
     if (size == 0 || size > kMaxControlSize)
         return 0;
-    auto *data = static_cast<uint8_t *>(std::malloc(size));
+    const MallocBuffer data(static_cast<uint8_t *>(std::malloc(size)));
     if (data == nullptr)
         return 0;
-    std::memset(data, 0, size);
+    std::memset(data.get(), 0, size);
     // The read reports through the same count as the probe: a driver that
     // leaves it alone has delivered the size it announced.
     ULONG returned = size;
-    if (FAILED(pIKsControl->KsProperty(&request.Property, sizeof request, data, size, &returned))) {
-        std::free(data);
+    if (FAILED(pIKsControl->KsProperty(&request.Property, sizeof request, data.get(), size,
+                                       &returned)))
         return 0;
-    }
     if (returned > XU_MAX_READ_SIZE) {
         std::printf("Buffer Size is too small !\n");
-        std::free(data);
         return 0;
     }
     // A device reporting more bytes than it was given room for is not believed.
-    if (returned > size) {
-        std::free(data);
+    if (returned > size)
         return 0;
-    }
-    std::memcpy(buffer, data, returned);
+    std::memcpy(buffer, data.get(), returned);
     *count = returned;
-    std::free(data);
     return 1;
 }
 

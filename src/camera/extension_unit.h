@@ -3,6 +3,8 @@
 
 #include "guid.h"
 
+#include <cstdint>
+
 // The camera's vendor extension unit, an identifier shared with its firmware.
 constexpr GUID PROPSETID_VENDOR_EXTENSION_UNIT = {
     0xA917C75D, 0x4119, 0x11DA, {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};

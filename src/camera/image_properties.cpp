@@ -3,7 +3,11 @@
 
 #include "camera_control.h"
 
+#include "ks_properties.h"
 #include "standard_property.h"
+#include "win_types.h"
+
+#include <cstdint>
 
 namespace {
 

@@ -6,8 +6,13 @@
 // so and let go of the camera, so the next operation binds it afresh.
 
 #include "camera_control.h"
-#include "platform.h"
+#include "debug_output.h"
+#include "guid.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "win_types.h"
 
+#include <cstdint>
 #include <cstdio>
 
 template <class Record>

@@ -4,10 +4,21 @@
 
 #include "camera_control.h"
 
-#include "platform.h"
+#include "base_filter.h"
+#include "bstr.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
+#include "device_enum.h"
+#include "guid.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "text_conversion.h"
+#include "variant.h"
+#include "win_types.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 IBaseFilter *gVCBaseFilter = nullptr;
 IKsPropertySet *m_pCtrl = nullptr;
@@ -51,30 +62,55 @@ bool bagHasClass(IPropertyBag *bag, const char *wantedClsid)
     return converted > 0 && std::strcmp(text, wantedClsid) == 0;
 }
 
+// Binds the moniker's device into *filter when its "CLSID" entry equals the
+// wanted text. The bag is given back before the caller gives back the moniker.
+bool bindIfMatching(IMoniker *moniker, const char *wantedClsid, IBaseFilter **filter)
+{
+    ComPtr<IPropertyBag> bag;
+    if (FAILED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, bag.putVoid())) || !bag)
+        return false;
+    if (!bagHasClass(bag.get(), wantedClsid))
+        return false;
+    // The bind's result is not looked at: the caller checks the pointer.
+    moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void **>(filter));
+    return true;
+}
+
 // Walks the devices in the enumerator's order and binds the first whose
 // "CLSID" entry equals the wanted text; the devices after it are not looked at.
 bool bindFirstMatching(IEnumMoniker *monikers, const char *wantedClsid, IBaseFilter **filter)
 {
     monikers->Reset();
-    IMoniker *moniker = nullptr;
-    while (monikers->Next(1, &moniker, nullptr) == S_OK && moniker != nullptr) {
-        IPropertyBag *bag = nullptr;
-        const bool opened = SUCCEEDED(moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag,
-                                                             reinterpret_cast<void **>(&bag))) &&
-                            bag != nullptr;
-        const bool match = opened && bagHasClass(bag, wantedClsid);
-        // The bind's result is not looked at: the caller checks the pointer.
-        if (match)
-            moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter,
-                                  reinterpret_cast<void **>(filter));
-        if (opened)
-            bag->Release();
-        moniker->Release();
-        if (match)
+    for (;;) {
+        ComPtr<IMoniker> moniker;
+        if (monikers->Next(1, moniker.put(), nullptr) != S_OK || !moniker)
+            return false;
+        if (bindIfMatching(moniker.get(), wantedClsid, filter))
             return true;
-        moniker = nullptr;
     }
-    return false;
+}
+
+// The system device enumerator, or nothing when it cannot be made.
+ComPtr<ICreateDevEnum> systemDeviceEnum()
+{
+    ComPtr<ICreateDevEnum> devEnum;
+    if (CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
+                         devEnum.putVoid()) != S_OK)
+        devEnum.reset();
+    return devEnum;
+}
+
+// The video input devices; the device enumerator is given back at once,
+// whatever it answers.
+ComPtr<IEnumMoniker> videoInputDevices(ComPtr<ICreateDevEnum> devEnum)
+{
+    ComPtr<IEnumMoniker> monikers;
+    const HRESULT listed =
+        devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, monikers.put(), 0);
+    devEnum.reset();
+    if (listed != S_OK)
+        monikers.reset();
+    return monikers;
 }
 
 } // namespace
@@ -90,30 +126,17 @@ void ReleaseVideoDevice()
 int EnumVideoDevice(const char *wantedClsid, IBaseFilter **filter)
 {
     CoInitialize(nullptr);
-    ICreateDevEnum *devEnum = nullptr;
-    const HRESULT created =
-        CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER, IID_ICreateDevEnum,
-                         reinterpret_cast<void **>(&devEnum));
-    if (created != S_OK || devEnum == nullptr) {
-        if (devEnum != nullptr)
-            devEnum->Release();
+    ComPtr<ICreateDevEnum> devEnum = systemDeviceEnum();
+    if (!devEnum) {
         std::printf("%s !\n", wantedClsid);
         std::printf("can't CoCreateInstance\n");
         return 0;
     }
-    IEnumMoniker *monikers = nullptr;
-    const HRESULT listed =
-        devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0);
-    devEnum->Release();
-    if (listed != S_OK || monikers == nullptr) {
-        if (monikers != nullptr)
-            monikers->Release();
+    const ComPtr<IEnumMoniker> monikers = videoInputDevices(std::move(devEnum));
+    if (!monikers)
         return 0;
-    }
-
-    const bool found = bindFirstMatching(monikers, wantedClsid, filter);
-    monikers->Release();
-    return found ? 1 : 0;
+    // The monikers' enumerator goes last, after the bound device's bag and moniker.
+    return bindFirstMatching(monikers.get(), wantedClsid, filter) ? 1 : 0;
 }
 
 int FindExtensionNode(IBaseFilter *filter, IKsTopologyInfo **topology)

@@ -2,15 +2,20 @@
 #define TESTS_CAMERA_CAMERA_TEST_SUPPORT_H
 
 // Helpers shared by the camera-control tests: run an operation with its output
-// captured, and build the exact request bytes a camera should receive.
+// captured, or with a transcript that puts the output among the fake's calls,
+// and build the exact request bytes a camera should receive. Each test class
+// resets camera control in cleanup() with CameraStateGuard::reset().
 
+#include "../support/camera_state_guard.h"
+#include "call_transcript.h"
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "output_capture.h"
-#include "platform.h"
+#include "win_types.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstring>
 #include <vector>
@@ -20,6 +25,7 @@ struct Captured
     int result = -1;
     QByteArray out;
     QByteArray err;
+    QStringList lines; // with a fake: CallTranscript::lines()
 };
 
 template <class Operation> Captured captured(Operation operation)
@@ -31,6 +37,71 @@ template <class Operation> Captured captured(Operation operation)
     c.out = QByteArray::fromStdString(capture.out());
     c.err = QByteArray::fromStdString(capture.err());
     return c;
+}
+
+template <class Operation> Captured captured(FakePlatform &fake, Operation operation)
+{
+    Captured c;
+    CallTranscript transcript(fake);
+    c.result = transcript.run(operation);
+    c.lines = transcript.lines();
+    c.out = QByteArray::fromStdString(transcript.out());
+    c.err = QByteArray::fromStdString(transcript.err());
+    return c;
+}
+
+// An open with nothing held, of the default camera (FakePlatform::addCamera())
+// listed first: the enumerator given back at once, each bag before its
+// moniker, the monikers' enumerator before the interfaces are queried.
+inline QStringList openSequence()
+{
+    return {
+        "create enum ICreateDevEnum",
+        "class enum video",
+        "release ICreateDevEnum",
+        "reset",
+        "next 1",
+        "cam0 bind storage IPropertyBag",
+        "cam0 read CLSID",
+        "cam0 bind object IBaseFilter",
+        "cam0 release IPropertyBag",
+        "cam0 release IMoniker",
+        "release IEnumMoniker",
+        "cam0 query IKsTopologyInfo",
+        "cam0 num nodes",
+        "cam0 node type 0",
+        "cam0 node type 1",
+        "cam0 query IKsControl",
+        "cam0 query IKsPropertySet",
+    };
+}
+
+// ReleaseVideoDevice with camera 0 fully open, in the order the pointers are given back.
+inline QStringList releaseSequence()
+{
+    return {
+        "cam0 release IBaseFilter",
+        "cam0 release IKsPropertySet",
+        "cam0 release IKsControl",
+        "cam0 release IKsTopologyInfo",
+    };
+}
+
+// An open with nothing held and no camera at all.
+inline QStringList noCameraSequence()
+{
+    return {
+        "create enum ICreateDevEnum",
+        "class enum video",
+        "release ICreateDevEnum",
+        "out EnumVideoDevice fail !\n",
+    };
+}
+
+// The transcript line of a trace line; none for an operation without one.
+inline QStringList traceLine(const QByteArray &trace)
+{
+    return trace.isEmpty() ? QStringList() : QStringList{"err " + QString::fromLatin1(trace)};
 }
 
 inline QByteArray bytesOf(const std::vector<uint8_t> &bytes)

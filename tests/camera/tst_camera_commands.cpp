@@ -1,12 +1,24 @@
 // The camera-control operations: each sends one Set on the camera-control set
-// with its property id, Value and Flags, after its trace line.
+// with its property id, Value and Flags, after its trace line and the open.
 
 #include "camera_test_support.h"
+
+#include "ks_properties.h"
+#include "win_types.h"
 
 #include <QtTest>
 
 using Operation = int (*)();
 Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+QString setLine(unsigned long id, int value, uint32_t flags)
+{
+    return QStringLiteral("set camctl %1 value=%2 flags=0x%3").arg(id).arg(value).arg(flags, 0, 16);
+}
+
+} // namespace
 
 class TestCameraCommands : public QObject
 {
@@ -25,7 +37,7 @@ private slots:
 
 void TestCameraCommands::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraCommands::request_data()
@@ -88,10 +100,12 @@ void TestCameraCommands::request()
 
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
-    const Captured c = captured(operation);
+    const Captured c = captured(fake, operation);
     QCOMPARE(c.result, 1);
     QCOMPARE(c.err, trace);
     QCOMPARE(c.out, QByteArray());
+    // The trace line before the camera is looked for, the request after it is open.
+    QCOMPARE(c.lines, traceLine(trace) + openSequence() + QStringList{setLine(id, value, flags)});
 
     const std::vector<FakeCall> requests = fake.requestCalls();
     QCOMPARE(requests.size(), size_t(1));
@@ -112,15 +126,20 @@ void TestCameraCommands::request()
 void TestCameraCommands::failure()
 {
     QFETCH(Operation, operation);
+    QFETCH(unsigned long, id);
+    QFETCH(int, value);
+    QFETCH(uint32_t, flags);
     QFETCH(QByteArray, trace);
 
     FakePlatform fake;
     fake.addCamera().setAllSetResults(E_INVALIDARG);
-    const Captured c = captured(operation);
+    const Captured c = captured(fake, operation);
     QCOMPARE(c.result, 0);
     QCOMPARE(c.err, trace);
     QCOMPARE(c.out, QByteArray("Set Extension Property failed !\n"));
-    QCOMPARE(fake.requests().size(), 1);
+    // Said first, then the camera is let go.
+    const QStringList failed{setLine(id, value, flags), "out Set Extension Property failed !\n"};
+    QCOMPARE(c.lines, traceLine(trace) + openSequence() + failed + releaseSequence());
     QCOMPARE(heldPointers(), QString());
     QCOMPARE(fake.liveObjects(), 0);
 }
@@ -131,10 +150,11 @@ void TestCameraCommands::withoutCamera()
     QFETCH(QByteArray, trace);
 
     FakePlatform fake;
-    const Captured c = captured(operation);
+    const Captured c = captured(fake, operation);
     QCOMPARE(c.result, 0);
     QCOMPARE(c.err, trace);
     QCOMPARE(c.out, QByteArray("EnumVideoDevice fail !\n"));
+    QCOMPARE(c.lines, traceLine(trace) + noCameraSequence());
     QCOMPARE(heldPointers(), QString());
 }
 
@@ -142,8 +162,15 @@ void TestCameraCommands::everyCallOpensAgain()
 {
     FakePlatform fake;
     fake.addCamera();
-    const Captured c = captured([] { return MoveUpStart() + MoveUpStart() + MoveUpStart(); });
-    QCOMPARE(c.result, 3);
+    const Captured c = captured(fake, [] { return MoveUpStart() + MoveUpStart(); });
+    QCOMPARE(c.result, 2);
+    // The second call first gives back what the first left held, then looks again.
+    const QStringList once = openSequence() << setLine(11, 1, 0x10);
+    QCOMPARE(c.lines, traceLine("MoveUp Start!!!\r\n") + once + traceLine("MoveUp Start!!!\r\n") +
+                          releaseSequence() + once);
+    fake.clearLog();
+
+    QCOMPARE(captured([] { return MoveUpStart() + MoveUpStart() + MoveUpStart(); }).result, 3);
     QCOMPARE(countCalls(fake, FakeCall::Kind::CreateDevEnum), 3);
     QCOMPARE(countCalls(fake, FakeCall::Kind::BindToObject), 3);
     QCOMPARE(fake.requests().size(), 3);

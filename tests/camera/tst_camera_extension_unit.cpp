@@ -4,7 +4,12 @@
 
 #include "camera_test_support.h"
 
+#include "call_transcript.h"
+#include "win_types.h"
+
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 
@@ -12,7 +17,17 @@ constexpr uint32_t kWrite = 0x10000002;
 constexpr uint32_t kRead = 0x10000001;
 constexpr HRESULT kMoreData = static_cast<HRESULT>(0x800700EAu);
 
+// How the privacy control answers, on top of its bytes.
+using Script = void (*)(FakeCamera &);
+
+unsigned long privacySize(const FakeCamera &camera)
+{
+    return static_cast<unsigned long>(camera.xuBytes(22).size());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Script)
 
 class TestCameraExtensionUnit : public QObject
 {
@@ -34,7 +49,7 @@ private slots:
 
 void TestCameraExtensionUnit::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraExtensionUnit::privacyWrite_data()
@@ -58,13 +73,14 @@ void TestCameraExtensionUnit::privacyWrite()
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
     if (!unit)
-        camera.setNodeTypes({FakeCamera::otherNodeType()});
-    const Captured c = captured([status] {
+        camera.setNodeTypes({FakeCamera::otherNodeType(), FakeCamera::otherNodeType()});
+    const Captured c = captured(fake, [status] {
         SetPrivacyStatus(uint8_t(status));
         return 0;
     });
     QCOMPARE(c.err, QByteArray("SetPrivacyStatus!!!\r\n"));
     QCOMPARE(c.out, QByteArray());
+    QCOMPARE(c.lines, traceLine("SetPrivacyStatus!!!\r\n") + openSequence() + fake.requests());
 
     const std::vector<FakeCall> requests = fake.requestCalls();
     QCOMPARE(requests.size(), size_t(1));
@@ -80,32 +96,47 @@ void TestCameraExtensionUnit::privacyWrite()
 void TestCameraExtensionUnit::privacyRead_data()
 {
     QTest::addColumn<QByteArray>("control");
-    QTest::addColumn<QString>("script");
+    QTest::addColumn<Script>("script");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<int>("requests");
 
     const QByteArray one("\x01", 1);
-    QTest::newRow("single byte 1") << one << "" << 1 << QByteArray() << 2;
+    const Script plain = [](FakeCamera &) {};
+    QTest::newRow("single byte 1") << one << plain << 1 << QByteArray() << 2;
     QTest::newRow("four bytes 01 00 00 00")
-        << QByteArray("\x01\0\0\0", 4) << "" << 1 << QByteArray() << 2;
-    QTest::newRow("five-byte control") << QByteArray("\x01\x02\x03\x04\x05", 5) << "" << 0
+        << QByteArray("\x01\0\0\0", 4) << plain << 1 << QByteArray() << 2;
+    QTest::newRow("five-byte control") << QByteArray("\x01\x02\x03\x04\x05", 5) << plain << 0
                                        << QByteArray("Buffer Size is too small !\n") << 2;
-    QTest::newRow("probe answers S_OK") << one << "probe-ok" << 0 << QByteArray() << 1;
-    QTest::newRow("probe fails") << one << "probe-fail" << 0 << QByteArray() << 1;
-    QTest::newRow("probe says 0 bytes") << one << "probe-0" << 0 << QByteArray() << 1;
-    QTest::newRow("probe says 2 GiB") << one << "probe-huge" << 0 << QByteArray() << 1;
-    QTest::newRow("read fails") << one << "read-fail" << 0 << QByteArray() << 2;
+    QTest::newRow("probe answers S_OK")
+        << one << Script([](FakeCamera &c) { c.setXuProbe(22, S_OK, privacySize(c)); }) << 0
+        << QByteArray() << 1;
+    QTest::newRow("probe fails") << one << Script([](FakeCamera &c) {
+        c.setXuProbe(22, E_FAIL, privacySize(c));
+    }) << 0 << QByteArray() << 1;
+    QTest::newRow("probe says 0 bytes")
+        << one << Script([](FakeCamera &c) { c.setXuProbe(22, kMoreData, 0); }) << 0 << QByteArray()
+        << 1;
+    QTest::newRow("probe says 2 GiB")
+        << one << Script([](FakeCamera &c) { c.setXuProbe(22, kMoreData, 0x80000000ul); }) << 0
+        << QByteArray() << 1;
+    QTest::newRow("read fails") << one
+                                << Script([](FakeCamera &c) { c.setXuReadResult(22, E_FAIL); }) << 0
+                                << QByteArray() << 2;
     QTest::newRow("device claims more than it got room for")
-        << QByteArray("\x01\x02", 2) << "count-4" << 0 << QByteArray() << 2;
-    QTest::newRow("device returns no byte") << one << "count-0" << 0 << QByteArray() << 2;
-    QTest::newRow("read leaves the probed count") << one << "keeps-count" << 1 << QByteArray() << 2;
+        << QByteArray("\x01\x02", 2) << Script([](FakeCamera &c) { c.setXuReadCount(22, 4); }) << 0
+        << QByteArray() << 2;
+    QTest::newRow("device returns no byte")
+        << one << Script([](FakeCamera &c) { c.setXuReadCount(22, 0); }) << 0 << QByteArray() << 2;
+    QTest::newRow("read leaves the probed count")
+        << one << Script([](FakeCamera &c) { c.setXuReadKeepsCount(22); }) << 1 << QByteArray()
+        << 2;
 }
 
 void TestCameraExtensionUnit::privacyRead()
 {
     QFETCH(QByteArray, control);
-    QFETCH(QString, script);
+    QFETCH(Script, script);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(int, requests);
@@ -114,31 +145,19 @@ void TestCameraExtensionUnit::privacyRead()
     FakeCamera &camera = fake.addCamera();
     camera.setXuControl(22, std::vector<uint8_t>(control.begin(), control.end()));
     const auto size = static_cast<unsigned long>(control.size());
-    if (script == QLatin1String("probe-ok"))
-        camera.setXuProbe(22, S_OK, size);
-    else if (script == QLatin1String("probe-fail"))
-        camera.setXuProbe(22, E_FAIL, size);
-    else if (script == QLatin1String("probe-0"))
-        camera.setXuProbe(22, kMoreData, 0);
-    else if (script == QLatin1String("probe-huge"))
-        camera.setXuProbe(22, kMoreData, 0x80000000ul);
-    else if (script == QLatin1String("read-fail"))
-        camera.setXuReadResult(22, E_FAIL);
-    else if (script == QLatin1String("count-4"))
-        camera.setXuReadCount(22, 4);
-    else if (script == QLatin1String("count-0"))
-        camera.setXuReadCount(22, 0);
-    else if (script == QLatin1String("keeps-count"))
-        camera.setXuReadKeepsCount(22);
+    script(camera);
 
     uint8_t value = 7;
-    const Captured c = captured([&value] {
+    const Captured c = captured(fake, [&value] {
         GetPrivacyStatus(&value);
         return 0;
     });
     QCOMPARE(int(value), status);
     QCOMPARE(c.out, out);
     QCOMPARE(c.err, QByteArray("GetPrivacyStatus!!!\r\n"));
+    // The message, if any, after the read that caused it.
+    QCOMPARE(c.lines, traceLine("GetPrivacyStatus!!!\r\n") + openSequence() + fake.requests() +
+                          (out.isEmpty() ? QStringList() : QStringList{"out " + QString(out)}));
 
     const std::vector<FakeCall> sent = fake.requestCalls();
     QCOMPARE(int(sent.size()), requests);
@@ -175,10 +194,11 @@ void TestCameraExtensionUnit::zoomStep()
     FakePlatform fake;
     fake.addCamera().setXuControl(19, std::vector<uint8_t>(control.begin(), control.end()));
     int32_t value = 12345;
-    const Captured c = captured([&value] {
+    const Captured c = captured(fake, [&value] {
         GetZoomStep(&value);
         return 0;
     });
+    QCOMPARE(c.lines, traceLine("GetZoomStep!!!\r\n") + openSequence() + fake.requests());
     QCOMPARE(value, step);
     QCOMPARE(c.err, QByteArray("GetZoomStep!!!\r\n"));
     QCOMPARE(c.out, QByteArray());
@@ -192,17 +212,15 @@ void TestCameraExtensionUnit::withoutCamera()
     FakePlatform fake;
     uint8_t status = 7;
     int32_t step = 9;
-    const Captured c = captured([&] {
-        GetPrivacyStatus(&status);
-        SetPrivacyStatus(1);
-        GetZoomStep(&step);
-        return 0;
-    });
+    CallTranscript transcript(fake);
+    transcript.run([&] { GetPrivacyStatus(&status); });
+    transcript.run([&] { SetPrivacyStatus(1); });
+    transcript.run([&] { GetZoomStep(&step); });
+    QCOMPARE(transcript.lines(), traceLine("GetPrivacyStatus!!!\r\n") + noCameraSequence() +
+                                     traceLine("SetPrivacyStatus!!!\r\n") + noCameraSequence() +
+                                     traceLine("GetZoomStep!!!\r\n") + noCameraSequence());
     QCOMPARE(status, uint8_t(7));
     QCOMPARE(step, 9);
-    QCOMPARE(c.err, QByteArray("GetPrivacyStatus!!!\r\nSetPrivacyStatus!!!\r\nGetZoomStep!!!\r\n"));
-    QCOMPARE(c.out, QByteArray("EnumVideoDevice fail !\nEnumVideoDevice fail !\n"
-                               "EnumVideoDevice fail !\n"));
     QVERIFY(fake.requests().isEmpty());
 }
 

@@ -3,12 +3,37 @@
 
 #include "camera_test_support.h"
 
+#include "ks_properties.h"
+#include "win_types.h"
+
 #include <QtTest>
 
 using Getter = int (*)(int32_t *);
 using Setter = int (*)(int32_t);
 Q_DECLARE_METATYPE(Getter)
 Q_DECLARE_METATYPE(Setter)
+
+namespace {
+
+QString getLine(unsigned long id, uint32_t flags)
+{
+    return QStringLiteral("get procamp %1 flags=0x%2").arg(id).arg(flags, 0, 16);
+}
+
+QString setLine(unsigned long id, int value, uint32_t flags)
+{
+    return QStringLiteral("set procamp %1 value=%2 flags=0x%3")
+        .arg(id)
+        .arg(value)
+        .arg(flags, 0, 16);
+}
+
+QStringList failed(const QString &request, const QByteArray &failure)
+{
+    return QStringList{request, "out " + QString::fromLatin1(failure)} + releaseSequence();
+}
+
+} // namespace
 
 class TestCameraImageProperties : public QObject
 {
@@ -28,7 +53,7 @@ private slots:
 
 void TestCameraImageProperties::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void TestCameraImageProperties::getter_data()
@@ -63,11 +88,12 @@ void TestCameraImageProperties::getter()
     FakePlatform fake;
     fake.addCamera().setValue(PROPSETID_VIDCAP_VIDEOPROCAMP, id, -4660);
     int32_t value = 99;
-    const Captured c = captured([&] { return getter(&value); });
+    const Captured c = captured(fake, [&] { return getter(&value); });
     QCOMPARE(c.result, 1);
     QCOMPARE(value, -4660);
     QCOMPARE(c.out, QByteArray());
     QCOMPARE(c.err, QByteArray()); // getters have no trace line
+    QCOMPARE(c.lines, openSequence() << getLine(id, flags));
 
     const std::vector<FakeCall> requests = fake.requestCalls();
     QCOMPARE(requests.size(), size_t(1));
@@ -85,6 +111,7 @@ void TestCameraImageProperties::getterFailure()
 {
     QFETCH(Getter, getter);
     QFETCH(unsigned long, id);
+    QFETCH(uint32_t, flags);
     QFETCH(QByteArray, failure);
 
     {
@@ -93,21 +120,23 @@ void TestCameraImageProperties::getterFailure()
         camera.setValue(PROPSETID_VIDCAP_VIDEOPROCAMP, id, 55);
         camera.setGetResult(PROPSETID_VIDCAP_VIDEOPROCAMP, id, E_FAIL);
         int32_t value = 99;
-        const Captured c = captured([&] { return getter(&value); });
+        const Captured c = captured(fake, [&] { return getter(&value); });
         QCOMPARE(c.result, 0);
         QCOMPARE(value, 99);
         QCOMPARE(c.out, failure);
+        QCOMPARE(c.lines, openSequence() + failed(getLine(id, flags), failure));
         QCOMPARE(heldPointers(), QString());
         QCOMPARE(fake.liveObjects(), 0);
     }
     {
         FakePlatform fake;
         int32_t value = -3;
-        const Captured c = captured([&] { return getter(&value); });
+        const Captured c = captured(fake, [&] { return getter(&value); });
         QCOMPARE(c.result, 0);
         QCOMPARE(value, -3);
         QCOMPARE(c.out, QByteArray("EnumVideoDevice fail !\n"));
         QCOMPARE(c.err, QByteArray());
+        QCOMPARE(c.lines, noCameraSequence());
     }
 }
 
@@ -154,10 +183,13 @@ void TestCameraImageProperties::setter()
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
     // Twice in a row: each call opens the camera again and sends its value unchanged.
-    const Captured c = captured([&] { return setter(-200) + setter(6500); });
+    const Captured c = captured(fake, [&] { return setter(-200) + setter(6500); });
     QCOMPARE(c.result, 2);
     QCOMPARE(c.err, trace + trace);
     QCOMPARE(c.out, QByteArray());
+    QCOMPARE(c.lines, traceLine(trace) + openSequence() + QStringList{setLine(id, -200, flags)} +
+                          traceLine(trace) + releaseSequence() + openSequence() +
+                          QStringList{setLine(id, 6500, flags)});
     QCOMPARE(countCalls(fake, FakeCall::Kind::BindToObject), 2);
 
     const std::vector<FakeCall> requests = fake.requestCalls();
@@ -178,25 +210,29 @@ void TestCameraImageProperties::setterFailure()
 {
     QFETCH(Setter, setter);
     QFETCH(unsigned long, id);
+    QFETCH(uint32_t, flags);
     QFETCH(QByteArray, trace);
     QFETCH(QByteArray, failure);
 
     {
         FakePlatform fake;
         fake.addCamera().setSetResult(PROPSETID_VIDCAP_VIDEOPROCAMP, id, E_FAIL);
-        const Captured c = captured([&] { return setter(1); });
+        const Captured c = captured(fake, [&] { return setter(1); });
         QCOMPARE(c.result, 0);
         QCOMPARE(c.err, trace);
         QCOMPARE(c.out, failure);
+        QCOMPARE(c.lines,
+                 traceLine(trace) + openSequence() + failed(setLine(id, 1, flags), failure));
         QCOMPARE(heldPointers(), QString());
         QCOMPARE(fake.liveObjects(), 0);
     }
     {
         FakePlatform fake;
-        const Captured c = captured([&] { return setter(1); });
+        const Captured c = captured(fake, [&] { return setter(1); });
         QCOMPARE(c.result, 0);
         QCOMPARE(c.err, trace);
         QCOMPARE(c.out, QByteArray("EnumVideoDevice fail !\n"));
+        QCOMPARE(c.lines, traceLine(trace) + noCameraSequence());
         QVERIFY(fake.requests().isEmpty());
     }
 }

@@ -3,38 +3,96 @@
 
 #include "camera_test_support.h"
 
+#include "base_filter.h"
+#include "bstr.h"
+#include "guid.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "variant.h"
+#include "win_types.h"
+
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::vector<GUID>)
+#include <string>
+#include <vector>
 
 namespace {
 
 const char kProxy[] = "{17CCA71B-ECD7-11D0-B908-00A0C9223196}";
 
-// How one enumerated device presents itself.
-void describe(FakePlatform &fake, const QString &kind)
+// How one enumerated device differs from a working camera.
+using Device = void (*)(FakeCamera &);
+using Devices = std::vector<Device>;
+// What a whole test world looks like before the open.
+using Setup = void (*)(FakePlatform &);
+
+void proxy(FakeCamera &) {}
+void otherClass(FakeCamera &camera)
 {
-    FakeCamera &camera = fake.addCamera();
-    if (kind == QLatin1String("proxy"))
-        return;
-    if (kind == QLatin1String("other"))
-        camera.setEntry("CLSID", "{860BB310-5D01-11D0-BD3B-00A0C911CE86}");
-    else if (kind == QLatin1String("lower"))
-        camera.setEntry("CLSID", "{17cca71b-ecd7-11d0-b908-00a0c9223196}");
-    else if (kind == QLatin1String("no-entry"))
-        camera.removeEntry("CLSID");
-    else if (kind == QLatin1String("no-storage"))
-        camera.setBindToStorageResult(E_FAIL);
-    else if (kind == QLatin1String("trailing"))
-        camera.setEntry("CLSID", std::string(kProxy) + " ");
-    else if (kind == QLatin1String("too-long"))
-        camera.setEntry("CLSID", std::string(kProxy) + std::string(300, 'x'));
-    else if (kind == QLatin1String("bad-utf16"))
-        camera.setEntryUtf16("CLSID", u"{17CCA71B-ECD7-11D0-B908-00A0C9223196}\xD800");
-    else if (kind == QLatin1String("unplugged"))
-        camera.setPresent(false);
-    else
-        qFatal("unknown device kind");
+    camera.setEntry("CLSID", "{860BB310-5D01-11D0-BD3B-00A0C911CE86}");
+}
+void lowerCase(FakeCamera &camera)
+{
+    camera.setEntry("CLSID", "{17cca71b-ecd7-11d0-b908-00a0c9223196}");
+}
+void noEntry(FakeCamera &camera)
+{
+    camera.removeEntry("CLSID");
+}
+void noStorage(FakeCamera &camera)
+{
+    camera.setBindToStorageResult(E_FAIL);
+}
+void trailingBlank(FakeCamera &camera)
+{
+    camera.setEntry("CLSID", std::string(kProxy) + " ");
+}
+void tooLong(FakeCamera &camera)
+{
+    camera.setEntry("CLSID", std::string(kProxy) + std::string(300, 'x'));
+}
+void badUtf16(FakeCamera &camera)
+{
+    camera.setEntryUtf16("CLSID", u"{17CCA71B-ECD7-11D0-B908-00A0C9223196}\xD800");
+}
+void unplugged(FakeCamera &camera)
+{
+    camera.setPresent(false);
+}
+
+void addDevices(FakePlatform &fake, const Devices &devices)
+{
+    for (Device device : devices)
+        device(fake.addCamera());
+}
+
+// Pieces of an open's transcript, for one camera N.
+QStringList listed()
+{
+    return {"create enum ICreateDevEnum", "class enum video", "release ICreateDevEnum", "reset"};
+}
+QStringList skipped(int camera)
+{
+    const QString cam = QStringLiteral("cam%1 ").arg(camera);
+    return {"next 1", cam + "bind storage IPropertyBag", cam + "read CLSID",
+            cam + "release IPropertyBag", cam + "release IMoniker"};
+}
+QStringList bound(int camera)
+{
+    const QString cam = QStringLiteral("cam%1 ").arg(camera);
+    return {"next 1",
+            cam + "bind storage IPropertyBag",
+            cam + "read CLSID",
+            cam + "bind object IBaseFilter",
+            cam + "release IPropertyBag",
+            cam + "release IMoniker",
+            "release IEnumMoniker"};
+}
+QStringList queried(int camera)
+{
+    const QString cam = QStringLiteral("cam%1 ").arg(camera);
+    return {cam + "query IKsTopologyInfo", cam + "num nodes",        cam + "node type 0",
+            cam + "node type 1",           cam + "query IKsControl", cam + "query IKsPropertySet"};
 }
 
 int boundCamera(const FakePlatform &fake)
@@ -52,6 +110,11 @@ int boundCamera(const FakePlatform &fake)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<GUID>)
+Q_DECLARE_METATYPE(Device)
+Q_DECLARE_METATYPE(Devices)
+Q_DECLARE_METATYPE(Setup)
+
 class TestCameraOpen : public QObject
 {
     Q_OBJECT
@@ -59,7 +122,10 @@ class TestCameraOpen : public QObject
 private slots:
     void cleanup();
     void processStartsWithNothing();
-    void openSequence();
+    void guardLeavesWhatAFreshProcessHas();
+    void openOfOneCamera();
+    void sequenceOfEveryPath_data();
+    void sequenceOfEveryPath();
     void openFailures_data();
     void openFailures();
     void deviceChoice_data();
@@ -74,7 +140,7 @@ private slots:
 
 void TestCameraOpen::cleanup()
 {
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 // Runs first, before any open in this process.
@@ -84,14 +150,30 @@ void TestCameraOpen::processStartsWithNothing()
     QCOMPARE(gXUNodeId, 0);
 }
 
-void TestCameraOpen::openSequence()
+void TestCameraOpen::guardLeavesWhatAFreshProcessHas()
 {
     FakePlatform fake;
     fake.addCamera();
-    const Captured c = captured([] { return OpenVideoDevice(); });
+    {
+        CameraStateGuard guard;
+        QCOMPARE(OpenVideoDevice(), 1);
+        QCOMPARE(gXUNodeId, 1);
+    }
+    QCOMPARE(heldPointers(), QString());
+    QCOMPARE(gXUNodeId, 0);
+    QCOMPARE(fake.outstandingReferences(), 0l);
+    QCOMPARE(fake.liveObjects(), 0);
+}
+
+void TestCameraOpen::openOfOneCamera()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    const Captured c = captured(fake, [] { return OpenVideoDevice(); });
     QCOMPARE(c.result, 1);
     QCOMPARE(c.out, QByteArray());
     QCOMPARE(c.err, QByteArray());
+    QCOMPARE(c.lines, openSequence());
     QCOMPARE(fake.callTexts(), (QStringList{
                                    "create enum ICreateDevEnum",
                                    "class enum video",
@@ -108,76 +190,141 @@ void TestCameraOpen::openSequence()
                                    "cam0 query IKsPropertySet",
                                }));
     QCOMPARE(fake.calls().at(1).id, 0ul); // CreateClassEnumerator flags
-    QCOMPARE(fake.calls().at(5).id, static_cast<unsigned long>(VT_BSTR)); // the type asked of "CLSID"
+    QCOMPARE(fake.calls().at(5).id,
+             static_cast<unsigned long>(VT_BSTR)); // the type asked of "CLSID"
     QCOMPARE(heldPointers(), QStringLiteral("FCKT"));
     QCOMPARE(gXUNodeId, 1);
     QVERIFY(fake.misuse().isEmpty());
-    ReleaseVideoDevice();
+    const Captured released = captured(fake, [] {
+        ReleaseVideoDevice();
+        return 0;
+    });
+    QCOMPARE(released.lines, releaseSequence());
     QCOMPARE(heldPointers(), QString());
     QCOMPARE(fake.liveObjects(), 0);
     QCOMPARE(SysStringsAlive(), 0u);
 }
 
+void TestCameraOpen::sequenceOfEveryPath_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString fail = "out EnumVideoDevice fail !\n";
+    QTest::newRow("open again: what is held goes first") << Setup([](FakePlatform &f) {
+        f.addCamera();
+        OpenVideoDevice();
+    }) << releaseSequence() + openSequence();
+    QTest::newRow("other class first") << Setup([](FakePlatform &f) {
+        addDevices(f, {otherClass, proxy});
+    }) << listed() + skipped(0) + bound(1) + queried(1);
+    QTest::newRow("bag cannot be bound")
+        << Setup([](FakePlatform &f) {
+               addDevices(f, {noStorage, proxy});
+           })
+        << listed() +
+               QStringList{"next 1", "cam0 bind storage IPropertyBag", "cam0 release IMoniker"} +
+               bound(1) + queried(1);
+    QTest::newRow("no matching device")
+        << Setup([](FakePlatform &f) { addDevices(f, {lowerCase}); })
+        << listed() + skipped(0) + QStringList{"next 1", "release IEnumMoniker", fail};
+    QTest::newRow("enumerator cannot be created")
+        << Setup([](FakePlatform &f) {
+               f.addCamera();
+               f.setCreateResult(REGDB_E_CLASSNOTREG);
+           })
+        << QStringList{"create enum ICreateDevEnum", QStringLiteral("out %1 !\n").arg(kProxy),
+                       "out can't CoCreateInstance\n", fail};
+    QTest::newRow("category cannot be listed")
+        << Setup([](FakePlatform &f) {
+               f.addCamera();
+               f.setClassEnumeratorResult(E_FAIL);
+           })
+        << QStringList{"create enum ICreateDevEnum", "class enum video", "release ICreateDevEnum",
+                       fail};
+    QTest::newRow("bind fails") << Setup([](FakePlatform &f) {
+        f.addCamera().setBindToObjectResult(E_FAIL);
+    }) << listed() + bound(0) + QStringList{"out gVCBaseFilter = NULL !\n"};
+    QTest::newRow("no IKsControl: the other query still follows")
+        << Setup([](FakePlatform &f) { f.addCamera().setHasKsControl(false); })
+        << listed() + bound(0) + queried(0).mid(0, 5) +
+               QStringList{"out Can not get pIKsControl !\n", "cam0 query IKsPropertySet"};
+}
+
+// The whole order of every open path, releases and messages included.
+void TestCameraOpen::sequenceOfEveryPath()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QStringList, lines);
+
+    FakePlatform fake;
+    setup(fake);
+    const Captured c = captured(fake, [] { return OpenVideoDevice(); });
+    QCOMPARE(c.lines, lines);
+    ReleaseVideoDevice();
+    QCOMPARE(fake.liveObjects(), 0);
+    QVERIFY(fake.misuse().isEmpty());
+}
+
 void TestCameraOpen::openFailures_data()
 {
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Setup>("setup");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("held");
 
-    QTest::newRow("enumerator cannot be created")
-        << "create" << QByteArray(kProxy) + " !\ncan't CoCreateInstance\nEnumVideoDevice fail !\n"
-        << 0 << "";
-    QTest::newRow("no video input device")
-        << "none" << QByteArray("EnumVideoDevice fail !\n") << 0 << "";
-    QTest::newRow("category cannot be listed")
-        << "list" << QByteArray("EnumVideoDevice fail !\n") << 0 << "";
+    const QByteArray fail("EnumVideoDevice fail !\n");
+    QTest::newRow("enumerator cannot be created") << Setup([](FakePlatform &f) {
+        f.addCamera();
+        f.setCreateResult(REGDB_E_CLASSNOTREG);
+    }) << QByteArray(kProxy) + " !\ncan't CoCreateInstance\n" + fail
+                                                  << 0 << "";
+    QTest::newRow("no video input device") << Setup([](FakePlatform &) {}) << fail << 0 << "";
+    QTest::newRow("category cannot be listed") << Setup([](FakePlatform &f) {
+        f.addCamera();
+        f.setClassEnumeratorResult(E_FAIL);
+    }) << fail << 0 << "";
     QTest::newRow("only another filter class")
-        << "other" << QByteArray("EnumVideoDevice fail !\n") << 0 << "";
-    QTest::newRow("bind fails") << "bind" << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
+        << Setup([](FakePlatform &f) { otherClass(f.addCamera()); }) << fail << 0 << "";
+    QTest::newRow("bind fails") << Setup([](FakePlatform &f) {
+        f.addCamera().setBindToObjectResult(HRESULT_FROM_WIN32(5));
+    }) << QByteArray("gVCBaseFilter = NULL !\n")
+                                << 0 << "";
     QTest::newRow("bind gives no filter")
-        << "bind-null" << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
+        << Setup([](FakePlatform &f) { f.addCamera().setBindGivesNull(true); })
+        << QByteArray("gVCBaseFilter = NULL !\n") << 0 << "";
     QTest::newRow("no IKsControl")
-        << "no-kscontrol" << QByteArray("Can not get pIKsControl !\n") << 0 << "FCT";
+        << Setup([](FakePlatform &f) { f.addCamera().setHasKsControl(false); })
+        << QByteArray("Can not get pIKsControl !\n") << 0 << "FCT";
     QTest::newRow("no IKsPropertySet")
-        << "no-propset" << QByteArray("Can not get m_pCtrl !\n") << 0 << "FKT";
-    QTest::newRow("neither") << "neither"
-                             << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n")
+        << Setup([](FakePlatform &f) { f.addCamera().setHasPropertySet(false); })
+        << QByteArray("Can not get m_pCtrl !\n") << 0 << "FKT";
+    QTest::newRow("neither") << Setup([](FakePlatform &f) {
+        FakeCamera &camera = f.addCamera();
+        camera.setHasKsControl(false);
+        camera.setHasPropertySet(false);
+    }) << QByteArray("Can not get pIKsControl !\nCan not get m_pCtrl !\n")
                              << 0 << "FT";
-    QTest::newRow("no topology still opens") << "no-topology" << QByteArray() << 1 << "FCK";
+    QTest::newRow("no topology still opens")
+        << Setup([](FakePlatform &f) { f.addCamera().setHasTopology(false); }) << QByteArray() << 1
+        << "FCK";
 }
 
 void TestCameraOpen::openFailures()
 {
-    QFETCH(QString, failure);
+    QFETCH(Setup, setup);
     QFETCH(QByteArray, out);
     QFETCH(int, result);
     QFETCH(QString, held);
 
     FakePlatform fake;
-    if (failure != QLatin1String("none"))
-        describe(fake, failure == QLatin1String("other") ? "other" : "proxy");
-    if (failure == QLatin1String("create"))
-        fake.setCreateResult(REGDB_E_CLASSNOTREG);
-    else if (failure == QLatin1String("list"))
-        fake.setClassEnumeratorResult(E_FAIL);
-    else if (failure == QLatin1String("bind"))
-        fake.camera(0).setBindToObjectResult(HRESULT_FROM_WIN32(5));
-    else if (failure == QLatin1String("bind-null"))
-        fake.camera(0).setBindGivesNull(true);
-    if (failure == QLatin1String("no-kscontrol") || failure == QLatin1String("neither"))
-        fake.camera(0).setHasKsControl(false);
-    if (failure == QLatin1String("no-propset") || failure == QLatin1String("neither"))
-        fake.camera(0).setHasPropertySet(false);
-    if (failure == QLatin1String("no-topology"))
-        fake.camera(0).setHasTopology(false);
-
+    setup(fake);
     const Captured c = captured([] { return OpenVideoDevice(); });
     QCOMPARE(c.out, out);
     QCOMPARE(c.err, QByteArray());
     QCOMPARE(c.result, result);
     QCOMPARE(heldPointers(), held);
-    if (failure == QLatin1String("no-topology"))
+    if (result == 1) // without a topology there is no unit
         QCOMPARE(gXUNodeId, -1);
 
     // An operation on such a camera says the same and sends nothing.
@@ -197,31 +344,30 @@ void TestCameraOpen::openFailures()
 
 void TestCameraOpen::deviceChoice_data()
 {
-    QTest::addColumn<QStringList>("devices");
+    QTest::addColumn<Devices>("devices");
     QTest::addColumn<int>("bound");
 
-    QTest::newRow("first of two proxies") << QStringList{"proxy", "proxy"} << 0;
-    QTest::newRow("other class first") << QStringList{"other", "proxy"} << 1;
-    QTest::newRow("lower-case class skipped") << QStringList{"lower", "proxy"} << 1;
-    QTest::newRow("missing entry skipped") << QStringList{"no-entry", "proxy"} << 1;
-    QTest::newRow("bag cannot be bound") << QStringList{"no-storage", "proxy"} << 1;
-    QTest::newRow("trailing blank skipped") << QStringList{"trailing", "proxy"} << 1;
-    QTest::newRow("longer than the buffer") << QStringList{"too-long", "proxy"} << 1;
-    QTest::newRow("invalid UTF-16 skipped") << QStringList{"bad-utf16", "proxy"} << 1;
-    QTest::newRow("unplugged not listed") << QStringList{"unplugged", "proxy"} << 1;
+    QTest::newRow("first of two proxies") << Devices{proxy, proxy} << 0;
+    QTest::newRow("other class first") << Devices{otherClass, proxy} << 1;
+    QTest::newRow("lower-case class skipped") << Devices{lowerCase, proxy} << 1;
+    QTest::newRow("missing entry skipped") << Devices{noEntry, proxy} << 1;
+    QTest::newRow("bag cannot be bound") << Devices{noStorage, proxy} << 1;
+    QTest::newRow("trailing blank skipped") << Devices{trailingBlank, proxy} << 1;
+    QTest::newRow("longer than the buffer") << Devices{tooLong, proxy} << 1;
+    QTest::newRow("invalid UTF-16 skipped") << Devices{badUtf16, proxy} << 1;
+    QTest::newRow("unplugged not listed") << Devices{unplugged, proxy} << 1;
     QTest::newRow("proxy after three others")
-        << QStringList{"other", "lower", "no-entry", "proxy", "proxy"} << 3;
-    QTest::newRow("only lower-case") << QStringList{"lower"} << -1;
+        << Devices{otherClass, lowerCase, noEntry, proxy, proxy} << 3;
+    QTest::newRow("only lower-case") << Devices{lowerCase} << -1;
 }
 
 void TestCameraOpen::deviceChoice()
 {
-    QFETCH(QStringList, devices);
+    QFETCH(Devices, devices);
     QFETCH(int, bound);
 
     FakePlatform fake;
-    for (const QString &kind : devices)
-        describe(fake, kind);
+    addDevices(fake, devices);
     const Captured c = captured([] { return MoveUpStart(); });
     QCOMPARE(boundCamera(fake), bound);
     QCOMPARE(c.result, bound >= 0 ? 1 : 0);
@@ -234,7 +380,7 @@ void TestCameraOpen::deviceChoice()
         QCOMPARE(fake.requests(bound), QStringList{"set camctl 11 value=0 flags=0x10"});
         QCOMPARE(fake.requests().size(), 1);
         // Devices after the chosen one are not looked at.
-        for (int later = bound + 1; later < devices.size(); ++later)
+        for (int later = bound + 1; later < int(devices.size()); ++later)
             QCOMPARE(countCalls(fake, FakeCall::Kind::BindToStorage, later), 0);
     }
     ReleaseVideoDevice();
@@ -247,23 +393,32 @@ void TestCameraOpen::extensionNode_data()
     const GUID xu = KSNODETYPE_DEV_SPECIFIC;
     const GUID other = FakeCamera::otherNodeType();
     QTest::addColumn<std::vector<GUID>>("nodes");
-    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Device>("failure");
+    QTest::addColumn<int>("typeReads"); // -1: one per node
     QTest::addColumn<int>("node");
 
-    QTest::newRow("unit at 1") << std::vector<GUID>{other, xu} << "" << 1;
-    QTest::newRow("unit at 0") << std::vector<GUID>{xu} << "" << 0;
-    QTest::newRow("highest of two wins") << std::vector<GUID>{xu, other, xu, other} << "" << 2;
-    QTest::newRow("no unit") << std::vector<GUID>{other, other} << "" << -1;
-    QTest::newRow("no nodes") << std::vector<GUID>{} << "" << -1;
-    QTest::newRow("count unreadable") << std::vector<GUID>{other, xu} << "count" << -1;
-    QTest::newRow("type unreadable") << std::vector<GUID>{other, xu, xu} << "type2" << 1;
-    QTest::newRow("no topology") << std::vector<GUID>{xu} << "topology" << -1;
+    QTest::newRow("unit at 1") << std::vector<GUID>{other, xu} << Device(proxy) << -1 << 1;
+    QTest::newRow("unit at 0") << std::vector<GUID>{xu} << Device(proxy) << -1 << 0;
+    QTest::newRow("highest of two wins")
+        << std::vector<GUID>{xu, other, xu, other} << Device(proxy) << -1 << 2;
+    QTest::newRow("no unit") << std::vector<GUID>{other, other} << Device(proxy) << -1 << -1;
+    QTest::newRow("no nodes") << std::vector<GUID>{} << Device(proxy) << -1 << -1;
+    QTest::newRow("count unreadable")
+        << std::vector<GUID>{other, xu}
+        << Device([](FakeCamera &camera) { camera.setNumNodesResult(E_FAIL); }) << 0 << -1;
+    QTest::newRow("type unreadable")
+        << std::vector<GUID>{other, xu, xu}
+        << Device([](FakeCamera &camera) { camera.setNodeTypeResult(2, E_FAIL); }) << -1 << 1;
+    QTest::newRow("no topology") << std::vector<GUID>{xu}
+                                 << Device([](FakeCamera &camera) { camera.setHasTopology(false); })
+                                 << 0 << -1;
 }
 
 void TestCameraOpen::extensionNode()
 {
     QFETCH(std::vector<GUID>, nodes);
-    QFETCH(QString, failure);
+    QFETCH(Device, failure);
+    QFETCH(int, typeReads);
     QFETCH(int, node);
 
     FakePlatform fake;
@@ -273,12 +428,7 @@ void TestCameraOpen::extensionNode()
     QCOMPARE(gXUNodeId, 1);
 
     camera.setNodeTypes(nodes);
-    if (failure == QLatin1String("count"))
-        camera.setNumNodesResult(E_FAIL);
-    else if (failure == QLatin1String("type2"))
-        camera.setNodeTypeResult(2, E_FAIL);
-    else if (failure == QLatin1String("topology"))
-        camera.setHasTopology(false);
+    failure(camera);
     fake.clearLog();
 
     const Captured c = captured([] {
@@ -292,18 +442,15 @@ void TestCameraOpen::extensionNode()
     QCOMPARE(bytesOf(requests[0].instance),
              expectedNodeRequest(22, 0x10000002, static_cast<uint32_t>(node)));
     // Every node is looked at, once, when the count can be read.
-    if (failure.isEmpty())
-        QCOMPARE(countCalls(fake, FakeCall::Kind::GetNodeType), int(nodes.size()));
-    if (failure == QLatin1String("count"))
-        QCOMPARE(countCalls(fake, FakeCall::Kind::GetNodeType), 0);
+    QCOMPARE(countCalls(fake, FakeCall::Kind::GetNodeType),
+             typeReads < 0 ? int(nodes.size()) : typeReads);
 }
 
 void TestCameraOpen::enumerationLooksForTheGivenClass()
 {
     const char other[] = "{860BB310-5D01-11D0-BD3B-00A0C911CE86}";
     FakePlatform fake;
-    describe(fake, "proxy");
-    describe(fake, "other");
+    addDevices(fake, {proxy, otherClass});
     IBaseFilter *filter = nullptr;
     Captured c = captured([&] { return EnumVideoDevice(other, &filter); });
     QCOMPARE(c.result, 1);

@@ -140,6 +140,12 @@ QString FakeCall::text() const
         return recordText("set", *this);
     case Kind::Get:
         return recordText("get", *this);
+    case Kind::AddRef:
+    case Kind::Release:
+        // The enumerator's objects belong to no camera.
+        return (camera < 0 ? QString() : cam) +
+               (kind == Kind::AddRef ? QStringLiteral("addref ") : QStringLiteral("release ")) +
+               fakeGuidName(guid);
     }
     return QString();
 }

@@ -28,6 +28,9 @@ struct FakeCall
         KsProperty,  // instance: the request (KSP_NODE); data: payload
         Set,         // guid: property set; id: property id
         Get,
+        // Only in FakePlatform::sequence(); guid: the interface called through.
+        AddRef, // one the caller took itself, not one a query or bind handed out
+        Release,
     };
 
     Kind kind = Kind::CreateDevEnum;
@@ -46,7 +49,8 @@ struct FakeCall
     bool isRequest() const;
 
     // Compact form, e.g. "set camctl 11 value=1 flags=0x10", "get procamp 0 flags=0x2",
-    // "xu set 22 [01 00 00 00] node=1", "xu get 19 len=0 node=1", "cam0 query IKsControl".
+    // "xu set 22 [01 00 00 00] node=1", "xu get 19 len=0 node=1", "cam0 query IKsControl",
+    // "release ICreateDevEnum", "cam0 release IKsControl", "cam0 addref IBaseFilter".
     QString text() const;
 };
 

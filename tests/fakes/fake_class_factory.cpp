@@ -13,8 +13,5 @@ HRESULT FakeClassFactory::CreateInstance(IUnknown *pUnkOuter, REFIID riid, void 
         return call.result = CLASS_E_NOAGGREGATION;
     if (FAILED(state_->createResult))
         return call.result = state_->createResult;
-    auto *enumerator = new FakeDeviceEnum(state_);
-    call.result = enumerator->QueryInterface(riid, ppvObject);
-    enumerator->Release();
-    return call.result;
+    return call.result = (new FakeDeviceEnum(state_))->handOver(riid, ppvObject);
 }

@@ -8,7 +8,7 @@
 class FakeDeviceEnum final : public FakeObject<ICreateDevEnum>
 {
 public:
-    explicit FakeDeviceEnum(FakeStatePtr state) : FakeObject(std::move(state)) {}
+    explicit FakeDeviceEnum(FakeStatePtr state) : FakeObject(std::move(state), -1) {}
 
     HRESULT CreateClassEnumerator(REFCLSID clsidDeviceClass, IEnumMoniker **ppEnumMoniker,
                                   DWORD dwFlags) override;

@@ -9,7 +9,7 @@ class FakeEnumMoniker final : public FakeObject<IEnumMoniker>
 {
 public:
     FakeEnumMoniker(FakeStatePtr state, std::vector<int> cameras)
-        : FakeObject(std::move(state)), cameras_(std::move(cameras))
+        : FakeObject(std::move(state), -1), cameras_(std::move(cameras))
     {}
 
     HRESULT Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched) override;

@@ -7,6 +7,8 @@ namespace {
 
 const char *const kFacetNames[] = {"IBaseFilter", "IKsTopologyInfo", "IKsControl",
                                    "IKsPropertySet"};
+const IID *const kFacetIids[] = {&IID_IBaseFilter, &IID_IKsTopologyInfo, &IID_IKsControl,
+                                 &IID_IKsPropertySet};
 
 std::vector<uint8_t> copyOf(const void *data, unsigned long length)
 {
@@ -89,7 +91,7 @@ HRESULT FakeFilter::bindQuery(REFIID riid, void **ppvObject)
         *ppvObject = static_cast<IKsPropertySet *>(this);
         break;
     }
-    facetAddRef(facet);
+    take(facet);
     return S_OK;
 }
 
@@ -106,15 +108,22 @@ HRESULT FakeFilter::facetQuery(REFIID riid, void **ppvObject)
     return call.result = bindQuery(riid, ppvObject);
 }
 
-ULONG FakeFilter::facetAddRef(int facet)
+ULONG FakeFilter::take(int facet)
 {
     ++references_[facet];
     ++state_->references;
     return total();
 }
 
+ULONG FakeFilter::facetAddRef(int facet)
+{
+    state_->recordReference(FakeCall::Kind::AddRef, camera_, *kFacetIids[facet]);
+    return take(facet);
+}
+
 ULONG FakeFilter::facetRelease(int facet)
 {
+    state_->recordReference(FakeCall::Kind::Release, camera_, *kFacetIids[facet]);
     if (references_[facet] == 0) {
         state_->misuse << QStringLiteral("cam%1 Release of %2 without a reference")
                               .arg(camera_)

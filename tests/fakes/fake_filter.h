@@ -7,7 +7,7 @@
 
 // One interface of the fake filter, with its own reference count: the filter
 // counts references per interface, so a test can tell which one was leaked or
-// released once too often.
+// released once too often, and the sequence names the interface released.
 template <class Interface, int Facet> class FakeFacet : public Interface
 {
 public:
@@ -62,6 +62,8 @@ private:
     HRESULT facetQuery(REFIID riid, void **ppvObject) override;
     ULONG facetAddRef(int facet) override;
     ULONG facetRelease(int facet) override;
+    // The reference a query or bind hands out: not in the sequence.
+    ULONG take(int facet);
     ULONG total() const;
     FakeCamera &camera();
     HRESULT readControl(const KSPROPERTY &property, LPVOID data, ULONG length, ULONG *returned);

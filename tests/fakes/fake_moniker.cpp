@@ -5,44 +5,41 @@
 
 HRESULT FakeMoniker::BindToStorage(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riid, void **ppvObj)
 {
-    FakeCall &call = state().record(FakeCall::Kind::BindToStorage, camera_);
+    FakeCall &call = state().record(FakeCall::Kind::BindToStorage, camera());
     call.guid = riid;
     if (ppvObj == nullptr)
         return call.result = E_POINTER;
     *ppvObj = nullptr;
     if (pbc != nullptr || pmkToLeft != nullptr)
         state().misuse << QStringLiteral("BindToStorage with a bind context or left moniker");
-    const FakeCamera &camera = state().cameras[camera_];
-    if (FAILED(camera.bindToStorageResult()))
-        return call.result = camera.bindToStorageResult();
-    auto *bag = new FakePropertyBag(statePtr(), camera_);
-    call.result = bag->QueryInterface(riid, ppvObj);
-    bag->Release();
-    return call.result;
+    const FakeCamera &device = state().cameras[camera()];
+    if (FAILED(device.bindToStorageResult()))
+        return call.result = device.bindToStorageResult();
+    return call.result = (new FakePropertyBag(statePtr(), camera()))->handOver(riid, ppvObj);
 }
 
 HRESULT FakeMoniker::BindToObject(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riidResult,
                                   void **ppvResult)
 {
-    FakeCall &call = state().record(FakeCall::Kind::BindToObject, camera_);
+    FakeCall &call = state().record(FakeCall::Kind::BindToObject, camera());
     call.guid = riidResult;
     if (ppvResult == nullptr)
         return call.result = E_POINTER;
     *ppvResult = nullptr;
     if (pbc != nullptr || pmkToLeft != nullptr)
         state().misuse << QStringLiteral("BindToObject with a bind context or left moniker");
-    FakeCamera &camera = state().cameras[camera_];
-    if (FAILED(camera.bindToObjectResult()))
-        return call.result = camera.bindToObjectResult();
-    if (camera.bindGivesNull())
+    FakeCamera &device = state().cameras[camera()];
+    if (FAILED(device.bindToObjectResult()))
+        return call.result = device.bindToObjectResult();
+    if (device.bindGivesNull())
         return call.result = S_OK;
     // A camera has one filter at a time, so references left over from an
     // earlier bind add up where a test can see them.
-    if (camera.filter_ != nullptr) {
-        call.result = camera.filter_->bindQuery(riidResult, ppvResult);
+    if (device.filter_ != nullptr) {
+        call.result = device.filter_->bindQuery(riidResult, ppvResult);
         return call.result;
     }
-    auto *filter = new FakeFilter(statePtr(), camera_);
+    auto *filter = new FakeFilter(statePtr(), camera());
     call.result = filter->bindQuery(riidResult, ppvResult);
     filter->releaseCreation();
     return call.result;

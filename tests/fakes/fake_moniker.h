@@ -8,14 +8,11 @@
 class FakeMoniker final : public FakeObject<IMoniker>
 {
 public:
-    FakeMoniker(FakeStatePtr state, int camera) : FakeObject(std::move(state)), camera_(camera) {}
+    FakeMoniker(FakeStatePtr state, int camera) : FakeObject(std::move(state), camera) {}
 
     HRESULT BindToObject(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riidResult,
                          void **ppvResult) override;
     HRESULT BindToStorage(IBindCtx *pbc, IMoniker *pmkToLeft, REFIID riid, void **ppvObj) override;
-
-private:
-    int camera_;
 };
 
 #endif // TESTS_FAKES_FAKE_MONIKER_H

@@ -20,6 +20,8 @@ FakePlatform::FakePlatform() : state_(std::make_shared<FakeState>())
 
 FakePlatform::~FakePlatform()
 {
+    // Objects still held may outlive the fixture; whoever installed a hook may not.
+    state_->beforeEntry = nullptr;
     CoRevokeClassObject(cookie_);
 }
 
@@ -91,9 +93,22 @@ QStringList FakePlatform::requests(int camera) const
     return texts;
 }
 
+QStringList FakePlatform::sequence() const
+{
+    QStringList texts;
+    for (const FakeCall *call : state_->sequence)
+        texts << call->text();
+    return texts;
+}
+
 void FakePlatform::clearLog()
 {
-    state_->log.clear();
+    state_->clear();
+}
+
+void FakePlatform::setBeforeEntry(std::function<void()> hook)
+{
+    state_->beforeEntry = std::move(hook);
 }
 
 int FakePlatform::liveObjects() const

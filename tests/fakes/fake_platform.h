@@ -23,7 +23,8 @@
 //     "xu get 22 len=0 node=1"             size probe (no buffer); "len=4" for the read itself
 // A KsProperty with flags other than SET|TOPOLOGY or GET|TOPOLOGY gets
 // " flags=0x..." appended, one whose request is not 32 bytes " reqlen=N".
-// callTexts() also has the enumeration, bind and query calls ("cam0 query IKsControl").
+// callTexts() also has the enumeration, bind and query calls ("cam0 query IKsControl"),
+// sequence() the releases among them too.
 //
 // Without cameras the enumerator's category is empty (S_FALSE). Objects made by
 // the fake hold the fixture's state, so releasing one after the fixture ended
@@ -35,6 +36,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,13 +69,21 @@ public:
     // CreateClassEnumerator answers hr (S_FALSE: empty category) instead of listing.
     void setClassEnumeratorResult(HRESULT hr);
 
-    // The ordered log of all calls, across all cameras.
+    // The ordered log of all calls, across all cameras, without AddRef and Release.
     const std::deque<FakeCall> &calls() const;
     QStringList callTexts() const;
     // Only Set, Get and KsProperty; of one camera when camera >= 0.
     QStringList requests(int camera = -1) const;
     std::vector<FakeCall> requestCalls(int camera = -1) const;
+    // Every call in the order made, with the caller's own AddRef and Release
+    // calls among them ("release ICreateDevEnum", "cam0 release IPropertyBag",
+    // "cam0 addref IKsControl"), so an order of releases can be checked.
+    QStringList sequence() const;
+    // Forgets calls() and sequence() alike.
     void clearLog();
+    // Runs before each entry of sequence() is added; CallTranscript takes the
+    // output written so far there. An empty function removes it.
+    void setBeforeEntry(std::function<void()> hook);
 
     // Fake objects alive, and the references held on them.
     int liveObjects() const;

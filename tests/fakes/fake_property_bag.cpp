@@ -5,7 +5,7 @@
 
 HRESULT FakePropertyBag::Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *pErrorLog)
 {
-    FakeCall &call = state().record(FakeCall::Kind::Read, camera_);
+    FakeCall &call = state().record(FakeCall::Kind::Read, camera());
     if (pszPropName == nullptr || pVar == nullptr)
         return call.result = E_POINTER;
     char name[256] = {};
@@ -14,7 +14,7 @@ HRESULT FakePropertyBag::Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *p
     call.id = pVar->vt;
     if (pErrorLog != nullptr)
         state().misuse << QStringLiteral("Read with an error log");
-    const std::u16string *value = state().cameras[camera_].entry(call.name);
+    const std::u16string *value = state().cameras[camera()].entry(call.name);
     if (value == nullptr)
         return call.result = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
     if (pVar->vt != VT_BSTR && pVar->vt != VT_EMPTY)

@@ -7,13 +7,9 @@
 class FakePropertyBag final : public FakeObject<IPropertyBag>
 {
 public:
-    FakePropertyBag(FakeStatePtr state, int camera) : FakeObject(std::move(state)), camera_(camera)
-    {}
+    FakePropertyBag(FakeStatePtr state, int camera) : FakeObject(std::move(state), camera) {}
 
     HRESULT Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *pErrorLog) override;
-
-private:
-    int camera_;
 };
 
 #endif // TESTS_FAKES_FAKE_PROPERTY_BAG_H

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,14 +16,22 @@
 struct FakeState
 {
     std::deque<FakeCamera> cameras;
-    std::deque<FakeCall> log; // a deque keeps references to earlier calls valid
+    // Deques keep references to earlier entries valid while later ones are added.
+    std::deque<FakeCall> log;              // the calls, without reference counting
+    std::deque<FakeCall> referenceCalls;   // AddRef and Release made by the caller
+    std::deque<const FakeCall *> sequence; // both, in the order they were made
     HRESULT createResult = S_OK;
     std::optional<HRESULT> classEnumeratorResult;
     long liveObjects = 0;
     long references = 0;
     QStringList misuse;
+    // Runs before each entry of the sequence is added.
+    std::function<void()> beforeEntry;
 
     FakeCall &record(FakeCall::Kind kind, int camera);
+    // An AddRef or Release through the interface iid; in the sequence only.
+    void recordReference(FakeCall::Kind kind, int camera, REFIID iid);
+    void clear();
 };
 
 using FakeStatePtr = std::shared_ptr<FakeState>;

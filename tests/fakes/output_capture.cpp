@@ -78,3 +78,35 @@ const std::string &OutputCapture::err()
     stop();
     return err_.bytes;
 }
+
+std::string OutputCapture::takeOut()
+{
+    return take(out_);
+}
+
+std::string OutputCapture::takeErr()
+{
+    return take(err_);
+}
+
+std::string OutputCapture::take(Stream &stream)
+{
+    std::string bytes;
+    if (running_ && stream.file >= 0) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        // pread leaves alone the offset the redirected descriptor writes at.
+        char buffer[4096];
+        ssize_t n;
+        while ((n = pread(stream.file, buffer, sizeof buffer, off_t(stream.taken))) > 0) {
+            bytes.append(buffer, static_cast<size_t>(n));
+            stream.taken += static_cast<size_t>(n);
+        }
+        return bytes;
+    }
+    if (stream.taken < stream.bytes.size()) {
+        bytes = stream.bytes.substr(stream.taken);
+        stream.taken = stream.bytes.size();
+    }
+    return bytes;
+}

@@ -12,7 +12,9 @@
 //     capture.stop();                      // before any QCOMPARE, or it is captured too
 //     QCOMPARE(capture.err(), std::string("MoveUp Start!!!\r\n"));
 //
-// out() and err() stop the capture first.
+// out() and err() stop the capture first. takeOut() and takeErr() hand out
+// what was written since the last take without stopping, so output can be
+// placed among other events as it happens (CallTranscript does).
 class OutputCapture
 {
 public:
@@ -24,6 +26,8 @@ public:
     void stop();
     const std::string &out();
     const std::string &err();
+    std::string takeOut();
+    std::string takeErr();
 
 private:
     struct Stream
@@ -33,10 +37,12 @@ private:
         int saved = -1;
         int file = -1;
         std::string bytes;
+        size_t taken = 0;
     };
 
     static void begin(Stream &stream);
     static void end(Stream &stream);
+    std::string take(Stream &stream);
 
     Stream out_{1};
     Stream err_{2};

@@ -1,9 +1,18 @@
 // The fake platform is what every camera-facing test stands on, so its own
 // behaviour is checked here through the platform API alone.
 
+#include "base_filter.h"
+#include "bstr.h"
+#include "call_transcript.h"
+#include "com_runtime.h"
+#include "debug_output.h"
+#include "device_enum.h"
 #include "fake_platform.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "output_capture.h"
-#include "platform.h"
+#include "variant.h"
+#include "win_types.h"
 
 #include <QtTest>
 
@@ -47,12 +56,15 @@ private slots:
     void enumeratorCreationFails();
     void propertyBagGivesEntries();
     void filterCountsReferencesPerInterface();
+    void sequenceHasTheCallersReferences();
     void missingInterfacesAreRefused();
     void requestTexts_data();
     void requestTexts();
     void extensionUnitReadPaths();
     void revokedOnDestruction();
     void outputCaptureSeesExactBytes();
+    void transcriptPlacesOutputAmongCalls();
+    void transcriptCannotOrderOutAgainstErr();
 };
 
 void TestFakePlatform::emptyCategoryWithoutCameras()
@@ -135,6 +147,56 @@ void TestFakePlatform::filterCountsReferencesPerInterface()
     QVERIFY(!camera.filterAlive());
     QCOMPARE(fake.liveObjects(), 0);
     QCOMPARE(fake.outstandingReferences(), 0l);
+}
+
+void TestFakePlatform::sequenceHasTheCallersReferences()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    IMoniker *moniker = firstMoniker();
+    IPropertyBag *bag = nullptr;
+    moniker->BindToStorage(nullptr, nullptr, IID_IPropertyBag, reinterpret_cast<void **>(&bag));
+    IBaseFilter *filter = nullptr;
+    moniker->BindToObject(nullptr, nullptr, IID_IBaseFilter, reinterpret_cast<void **>(&filter));
+    auto *control = query<IKsControl>(filter, IID_IKsControl);
+    control->AddRef();
+    control->Release();
+    bag->Release();
+    moniker->Release();
+    control->Release();
+    filter->Release();
+
+    // What made an object handed its reference over: no AddRef or Release of
+    // the fake's own shows, only the ones the caller made.
+    QCOMPARE(fake.sequence(), (QStringList{
+                                  "create enum ICreateDevEnum",
+                                  "class enum video",
+                                  "release ICreateDevEnum",
+                                  "next 1",
+                                  "release IEnumMoniker",
+                                  "cam0 bind storage IPropertyBag",
+                                  "cam0 bind object IBaseFilter",
+                                  "cam0 query IKsControl",
+                                  "cam0 addref IKsControl",
+                                  "cam0 release IKsControl",
+                                  "cam0 release IPropertyBag",
+                                  "cam0 release IMoniker",
+                                  "cam0 release IKsControl",
+                                  "cam0 release IBaseFilter",
+                              }));
+    // The other views of the log are as they always were.
+    QCOMPARE(fake.callTexts(), (QStringList{
+                                   "create enum ICreateDevEnum",
+                                   "class enum video",
+                                   "next 1",
+                                   "cam0 bind storage IPropertyBag",
+                                   "cam0 bind object IBaseFilter",
+                                   "cam0 query IKsControl",
+                               }));
+    QCOMPARE(fake.liveObjects(), 0);
+    QCOMPARE(fake.outstandingReferences(), 0l);
+    fake.clearLog();
+    QVERIFY(fake.sequence().isEmpty());
 }
 
 void TestFakePlatform::missingInterfacesAreRefused()
@@ -296,6 +358,50 @@ void TestFakePlatform::outputCaptureSeesExactBytes()
     capture.stop();
     QCOMPARE(capture.out(), std::string("to out\nunflushed"));
     QCOMPARE(capture.err(), std::string("to err\r\n"));
+}
+
+void TestFakePlatform::transcriptPlacesOutputAmongCalls()
+{
+    FakePlatform fake;
+    fake.addCamera();
+    CallTranscript transcript(fake);
+    const int result = transcript.run([] {
+        OutputDebugStringA("before\r\n");
+        IMoniker *moniker = firstMoniker();
+        std::printf("two lines\nand a half");
+        moniker->Release();
+        std::printf("%s", "\n");
+        return 7;
+    });
+    transcript.run([] { OutputDebugStringA("next\r\n"); });
+    QCOMPARE(result, 7);
+    QCOMPARE(transcript.lines(), (QStringList{
+                                     "err before\r\n",
+                                     "create enum ICreateDevEnum",
+                                     "class enum video",
+                                     "release ICreateDevEnum",
+                                     "next 1",
+                                     "release IEnumMoniker",
+                                     "out two lines\n",
+                                     "out and a half",
+                                     "cam0 release IMoniker",
+                                     "out \n",
+                                     "err next\r\n",
+                                 }));
+    QCOMPARE(transcript.out(), std::string("two lines\nand a half\n"));
+    QCOMPARE(transcript.err(), std::string("before\r\nnext\r\n"));
+}
+
+void TestFakePlatform::transcriptCannotOrderOutAgainstErr()
+{
+    FakePlatform fake;
+    CallTranscript transcript(fake);
+    transcript.run([] {
+        OutputDebugStringA("first\r\n");
+        std::printf("second\n");
+    });
+    QCOMPARE(transcript.lines(),
+             (QStringList{CallTranscript::kAmbiguous, "out second\n", "err first\r\n"}));
 }
 
 QTEST_GUILESS_MAIN(TestFakePlatform)
