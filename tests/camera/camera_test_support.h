@@ -6,7 +6,7 @@
 // and build the exact request bytes a camera should receive. Each test class
 // resets camera control in cleanup() with CameraStateGuard::reset().
 
-#include "../support/camera_state_guard.h"
+#include "camera_state_guard.h"
 #include "call_transcript.h"
 #include "camera_control.h"
 #include "fake_platform.h"

@@ -1,7 +1,5 @@
 #include "settings_test_support.h"
 
-#include "camera_control.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
@@ -13,11 +11,6 @@
 
 const char *const kRows[7] = {"brightness", "contrast",      "saturation", "sharpness",
                               "gamma",      "white_balance", "zoom"};
-
-ReleaseAtEnd::~ReleaseAtEnd()
-{
-    ReleaseVideoDevice();
-}
 
 ModalGuard::ModalGuard()
 {

@@ -18,16 +18,6 @@ class QWidget;
 // after "slider_", "edt_" and "chk_".
 extern const char *const kRows[7];
 
-// The camera interfaces are process-wide; this gives them back while the fake
-// platform that made them still counts them.
-struct ReleaseAtEnd
-{
-    ReleaseAtEnd() = default;
-    ~ReleaseAtEnd();
-    ReleaseAtEnd(const ReleaseAtEnd &) = delete;
-    ReleaseAtEnd &operator=(const ReleaseAtEnd &) = delete;
-};
-
 // Ends whatever modal dialog still runs after ten seconds, so that a test
 // whose click missed fails instead of hanging.
 class ModalGuard

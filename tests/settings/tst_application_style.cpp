@@ -4,6 +4,7 @@
 // shortcut underlines of "&Default" and "&OK" show only while Alt is held.
 
 #include "application_style.h"
+#include "camera_state_guard.h"
 #include "fake_platform.h"
 #include "setting.h"
 #include "settings_test_support.h"
@@ -38,7 +39,7 @@ struct Fixture
     // No slot writes while the dialog is not live; should one, it finds no
     // camera rather than the machine's.
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     Setting dialog{nullptr};
     QCheckBox *box;
 };

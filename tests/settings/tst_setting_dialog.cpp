@@ -7,6 +7,7 @@
 
 #include "application_style.h"
 #include "camera_control.h"
+#include "camera_state_guard.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
 #include "nc_frameless_helper.h"
@@ -81,7 +82,7 @@ struct Fixture
 
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     TraceLog trace;
     Setting dialog{nullptr};
 };

@@ -4,7 +4,7 @@
 #include "ui_setting.h"
 #include "application_style.h"
 #include "settings_test_support.h"
-#include "../support/recording_translator.h"
+#include "recording_translator.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 
 #include "application_style.h"
 #include "camera_control.h"
+#include "camera_state_guard.h"
 #include "fake_platform.h"
 #include "ks_properties.h"
 #include "setting.h"
@@ -124,7 +125,7 @@ void tst_SettingsOpener::initTestCase()
 void tst_SettingsOpener::withoutCamera()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     QWidget panel;
     const Seen seen = openSettings(&panel, fake);
     QVERIFY(seen.ran);
@@ -148,7 +149,7 @@ void tst_SettingsOpener::withoutCamera()
 void tst_SettingsOpener::readsInOrderAndWritesNothing()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     scriptedCamera(fake);
     QWidget panel;
     const Seen seen = openSettings(&panel, fake);
@@ -166,7 +167,7 @@ void tst_SettingsOpener::readsInOrderAndWritesNothing()
 void tst_SettingsOpener::valuesAreClampedToTheRanges()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     setProcamp(camera, KSPROPERTY_VIDEOPROCAMP_BRIGHTNESS, 20);
     setProcamp(camera, KSPROPERTY_VIDEOPROCAMP_WHITEBALANCE, 2000);
@@ -186,7 +187,7 @@ void tst_SettingsOpener::valuesAreClampedToTheRanges()
 void tst_SettingsOpener::manualWhiteBalanceStillOpensInAuto()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     SetWhiteBalance(4100);
     QCOMPARE(camera.lastFlags(PROPSETID_VIDCAP_VIDEOPROCAMP, KSPROPERTY_VIDEOPROCAMP_WHITEBALANCE),
@@ -204,7 +205,7 @@ void tst_SettingsOpener::manualWhiteBalanceStillOpensInAuto()
 void tst_SettingsOpener::traceWhileFilling()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     setProcamp(camera, KSPROPERTY_VIDEOPROCAMP_BRIGHTNESS, 8);
     setProcamp(camera, KSPROPERTY_VIDEOPROCAMP_CONTRAST, 8);
@@ -259,7 +260,7 @@ void tst_SettingsOpener::powerLineCodes()
     QFETCH(QString, shown);
 
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     setProcamp(camera, KSPROPERTY_VIDEOPROCAMP_POWERLINE_FREQUENCY, code);
     if (readFails)
@@ -294,7 +295,7 @@ void tst_SettingsOpener::failedReadLeavesItsControl()
     QFETCH(int, left);
 
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     camera.setGetResult(PROPSETID_VIDCAP_VIDEOPROCAMP, property, E_FAIL);
     QWidget panel;
@@ -314,7 +315,7 @@ void tst_SettingsOpener::failedReadLeavesItsControl()
 void tst_SettingsOpener::zoomStepReadFailureGivesZero()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     camera.setXuReadResult(FakeCamera::kZoomStepSelector, E_FAIL);
     QWidget panel;
@@ -327,7 +328,7 @@ void tst_SettingsOpener::zoomStepReadFailureGivesZero()
 void tst_SettingsOpener::liveOnceShownAndNothingRolledBack()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     scriptedCamera(fake);
     QWidget panel;
     openSettings(&panel, fake, [&fake](Setting *dialog) {
@@ -342,7 +343,7 @@ void tst_SettingsOpener::liveOnceShownAndNothingRolledBack()
 void tst_SettingsOpener::secondOpeningRereads()
 {
     FakePlatform fake;
-    ReleaseAtEnd release;
+    CameraStateGuard cameraState;
     FakeCamera &camera = scriptedCamera(fake);
     QWidget panel;
     const Seen first = openSettings(&panel, fake, [](Setting *dialog) {
