@@ -1,6 +1,7 @@
 // The text buttons: their style sheets, how the meta-object system sees them,
 // and the face image each state shows, compared with the image files.
 
+#include "application_style.h"
 #include "button_test_support.h"
 #include "common_button.h"
 
@@ -56,6 +57,7 @@ class TestCommonButton : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void styleSheetsCharacterForCharacter();
     void buttonsCarryTheirSheet_data();
     void buttonsCarryTheirSheet();
@@ -65,6 +67,12 @@ private slots:
     void faceFollowsThePointer();
     void spriteIsDrawnOverTheFace();
 };
+
+// The faces are compared as the program draws them, with its own style.
+void TestCommonButton::initTestCase()
+{
+    QApplication::setStyle(new Application_Style);
+}
 
 void TestCommonButton::styleSheetsCharacterForCharacter()
 {
