@@ -19,7 +19,7 @@ constexpr GUID kStandardNodeType = {
 
 const HRESULT kMoreData = HRESULT_FROM_WIN32(ERROR_MORE_DATA);
 const HRESULT kNotFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
-const HRESULT kSetNotFound = HRESULT_FROM_WIN32(1170); // ERROR_SET_NOT_FOUND
+const HRESULT kSetNotFound = HRESULT_FROM_WIN32(ERROR_SET_NOT_FOUND);
 
 // The camera-control and video-processing properties that have a V4L2
 // control. White balance needs two controls and is handled on its own; roll
