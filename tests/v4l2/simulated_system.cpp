@@ -224,6 +224,8 @@ int SimulatedSystem::control(SimulatedNode &node, unsigned long request, void *a
         ctrl->value = it->second.value;
         return 0;
     }
+    if (it->second.refusal < 0)
+        return it->second.refusal;
     if (ctrl->value < it->second.minimum || ctrl->value > it->second.maximum)
         return -ERANGE;
     it->second.value = ctrl->value;

@@ -17,6 +17,7 @@ struct SimulatedControl
     int32_t value = 0;
     int32_t minimum = INT32_MIN;
     int32_t maximum = INT32_MAX;
+    int refusal = 0; // a negative errno that every VIDIOC_S_CTRL gets, as from a busy control
 };
 
 // One /dev/videoN node with its sysfs entries. A UVC camera shows as two of

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <cerrno>
+
 #include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
@@ -346,6 +348,53 @@ private slots:
             SUCCEEDED(m_properties->Set(set, id, &record, sizeof(record), &record, sizeof(record))),
             succeeds);
         QCOMPARE(BackendFixture::controlCalls(sim()), calls);
+    }
+
+    // A manual white balance switches automatic balance off first. A camera
+    // without it, whose missing control the kernel answers with EINVAL, is
+    // always manual and still gets the temperature; any other refusal stops.
+    void manualWhiteBalance_data()
+    {
+        QTest::addColumn<int>("automatic"); // 0 present, 1 missing, or the refusal
+        QTest::addColumn<bool>("temperature");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QStringList>("calls");
+
+        const QStringList both = {"S auto_white_balance=0", "S white_balance_temperature=5000"};
+        QTest::newRow("automatic control present") << 0 << true << true << both;
+        QTest::newRow("no automatic control") << 1 << true << true << both;
+        QTest::newRow("automatic control busy")
+            << -EBUSY << true << false << QStringList{"S auto_white_balance=0"};
+        QTest::newRow("automatic control refused")
+            << -EACCES << true << false << QStringList{"S auto_white_balance=0"};
+        QTest::newRow("no white balance at all") << 1 << false << false << both;
+    }
+
+    void manualWhiteBalance()
+    {
+        QFETCH(int, automatic);
+        QFETCH(bool, temperature);
+        QFETCH(bool, succeeds);
+        QFETCH(QStringList, calls);
+        vendorCamera();
+        std::map<uint32_t, SimulatedControl> &controls = sim().node(0)->controls;
+        if (automatic == 1)
+            controls.erase(V4L2_CID_AUTO_WHITE_BALANCE);
+        else
+            controls[V4L2_CID_AUTO_WHITE_BALANCE].refusal = automatic;
+        if (!temperature)
+            controls.erase(V4L2_CID_WHITE_BALANCE_TEMPERATURE);
+
+        KSPROPERTY_VIDEOPROCAMP_S2 record = {};
+        record.Value = 5000;
+        record.Flags = KSPROPERTY_VIDEOPROCAMP_FLAGS_MANUAL;
+        QCOMPARE(SUCCEEDED(m_properties->Set(PROPSETID_VIDCAP_VIDEOPROCAMP,
+                                             KSPROPERTY_VIDEOPROCAMP_WHITEBALANCE, &record,
+                                             sizeof(record), &record, sizeof(record))),
+                 succeeds);
+        QCOMPARE(BackendFixture::controlCalls(sim()), calls);
+        if (succeeds)
+            QCOMPARE(controls[V4L2_CID_WHITE_BALANCE_TEMPERATURE].value, 5000);
     }
 
     void getProperty_data()
