@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -55,11 +56,15 @@ SimulatedNode &SimulatedSystem::addNode(unsigned index, uint32_t deviceCaps,
 }
 
 SimulatedNode &SimulatedSystem::addUvcCamera(unsigned index, const std::string &card,
-                                             const std::vector<uint8_t> &descriptors)
+                                             const std::vector<uint8_t> &descriptors,
+                                             uint8_t interfaceNumber)
 {
+    char number[4];
+    std::snprintf(number, sizeof(number), "%02x\n", interfaceNumber);
     SimulatedNode &capture =
         addNode(index, V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING, card, "uvcvideo");
     capture.descriptors = descriptors;
+    capture.interfaceNumber = number;
     // What the kernel's UVC driver offers for a typical PTZ camera: no relative
     // focus and no roll.
     capture.controls = {
@@ -79,6 +84,7 @@ SimulatedNode &SimulatedSystem::addUvcCamera(unsigned index, const std::string &
     SimulatedNode &metadata =
         addNode(index + 1, V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING, card, "uvcvideo");
     metadata.descriptors = descriptors;
+    metadata.interfaceNumber = number;
     return capture;
 }
 
@@ -129,11 +135,20 @@ SimulatedNode *SimulatedSystem::nodeForSysfs(const std::string &path, const std:
 
 int SimulatedSystem::readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data)
 {
-    SimulatedNode *n = nodeForSysfs(path, "/device/../descriptors");
-    if (!n || !n->hasDescriptors)
+    const std::vector<uint8_t> *content = nullptr;
+    std::vector<uint8_t> interfaceNumber;
+    if (SimulatedNode *n = nodeForSysfs(path, "/device/../descriptors")) {
+        if (n->hasDescriptors)
+            content = &n->descriptors;
+    } else if (SimulatedNode *n = nodeForSysfs(path, "/device/bInterfaceNumber")) {
+        interfaceNumber.assign(n->interfaceNumber.begin(), n->interfaceNumber.end());
+        if (n->hasInterfaceNumber)
+            content = &interfaceNumber;
+    }
+    if (!content)
         return -ENOENT;
-    const size_t size = std::min(maxSize, n->descriptors.size());
-    data->assign(n->descriptors.begin(), n->descriptors.begin() + static_cast<long>(size));
+    const size_t size = std::min(maxSize, content->size());
+    data->assign(content->begin(), content->begin() + static_cast<long>(size));
     return 0;
 }
 

@@ -27,9 +27,11 @@ struct SimulatedNode
     unsigned index = 0;
     uint32_t deviceCaps = 0;
     std::string card;
-    std::string driver; // name at the end of the sysfs driver link
-    std::vector<uint8_t> descriptors;
+    std::string driver;               // name at the end of the sysfs driver link
+    std::vector<uint8_t> descriptors; // of the whole USB device
     bool hasDescriptors = true;
+    std::string interfaceNumber = "00\n"; // bInterfaceNumber of the node's USB interface
+    bool hasInterfaceNumber = true;
     bool openRefused = false;  // EACCES, as without membership in the video group
     bool writeRefused = false; // EACCES for O_WRONLY and O_RDWR, as for a read-only node
     bool unplugged = false;
@@ -66,9 +68,11 @@ public:
     SimulatedNode &addNode(unsigned index, uint32_t deviceCaps, const std::string &card,
                            const std::string &driver);
     // A UVC camera: capture node `index` with the usual controls and the given
-    // descriptors, and its metadata node index + 1.
+    // descriptors of its USB device, and its metadata node index + 1, both
+    // belonging to the VideoControl interface `interfaceNumber`.
     SimulatedNode &addUvcCamera(unsigned index, const std::string &card,
-                                const std::vector<uint8_t> &descriptors);
+                                const std::vector<uint8_t> &descriptors,
+                                uint8_t interfaceNumber = 0);
     SimulatedNode *node(unsigned index);
     // The device leaves: its nodes vanish, open descriptors answer ENODEV.
     void unplug(unsigned index);

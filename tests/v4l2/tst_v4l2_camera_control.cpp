@@ -251,6 +251,47 @@ private slots:
         QCOMPARE(BackendFixture::unitQueries(sim()).size(), units ? 3 : 0);
     }
 
+    // One USB device with two video functions, each served as nodes of its
+    // own: a colour camera with the vendor unit 3 and an infrared camera with
+    // a vendor unit 9 of its own. The colour camera's node, the first, sees
+    // only its own function's units, wherever that function stands.
+    void extensionUnitOfTheNodesOwnFunction_data()
+    {
+        QTest::addColumn<bool>("colourFirst");
+        QTest::newRow("colour function first") << true;
+        QTest::newRow("infrared function first") << false;
+    }
+
+    void extensionUnitOfTheNodesOwnFunction()
+    {
+        QFETCH(bool, colourFirst);
+        UvcDescriptorBuilder infrared;
+        infrared.inputTerminal(1).extensionUnit(9, kOtherUnitGuid, 1).outputTerminal(10, 9);
+        const UvcDescriptorBuilder colour = UvcDescriptorBuilder::cameraFunction({kVendorUnitGuid});
+        const std::vector<uint8_t> descriptors =
+            colourFirst ? UvcDescriptorBuilder::device({colour, infrared})
+                        : UvcDescriptorBuilder::device({infrared, colour});
+        SimulatedNode &camera = sim().addUvcCamera(0, "Colour", descriptors, colourFirst ? 0 : 2);
+        camera.unitControls[{3, 22}] = {1, 0, 0, 0};
+        sim().addUvcCamera(2, "Infrared", descriptors, colourFirst ? 2 : 0).unitControls[{9, 22}] =
+            {0, 0, 0, 0};
+
+        uint8_t status = 9;
+        OutputCapture capture;
+        GetPrivacyStatus(&status);
+        const int32_t readFrom = gXUNodeId;
+        SetPrivacyStatus(0);
+        capture.stop();
+        QCOMPARE(readFrom, 2);
+        QCOMPARE(gXUNodeId, 2);
+        QCOMPARE(int(status), 1);
+        QCOMPARE(camera.unitControls[std::make_pair(uint8_t(3), uint8_t(22))][0], uint8_t(0));
+        QCOMPARE(BackendFixture::unitQueries(sim()),
+                 (QStringList{"GET_LEN 3/22 2", "GET_LEN 3/22 2", "GET_CUR 3/22 4",
+                              "SET_CUR 3/22 00 00 00 00"}));
+        QCOMPARE(capture.out(), std::string());
+    }
+
     // Privacy controls of other widths than the 4 bytes camera control uses: a
     // narrower one reads but refuses the 4-byte write, which SetPrivacyStatus
     // does not report; a wider one is too big for the 4-byte read.

@@ -2,10 +2,12 @@
 // property bags over simulated V4L2 nodes, and the life of a bound node.
 #include "backend_fixture.h"
 #include "v4l2/linux_system.h"
+#include "v4l2/v4l2_device.h"
 #include "v4l2/v4l2_property_bag.h"
 
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/videodev2.h>
 
@@ -234,6 +236,41 @@ private slots:
         QFETCH(QString, name);
         QFETCH(long, number);
         QCOMPARE(LinuxSystem::videoNodeNumber(name.toUtf8().constData()), number);
+    }
+
+    // The bInterfaceNumber file of the node's USB interface, as the kernel
+    // writes it ("%02x\n") and as it should not be.
+    void interfaceNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("number");
+        QTest::newRow("00") << QByteArray("00\n") << 0 << 0;
+        QTest::newRow("02") << QByteArray("02\n") << 0 << 2;
+        QTest::newRow("hexadecimal") << QByteArray("0a\n") << 0 << 10;
+        QTest::newRow("highest") << QByteArray("ff\n") << 0 << 255;
+        QTest::newRow("no newline") << QByteArray("03") << 0 << 3;
+        QTest::newRow("missing") << QByteArray() << -ENOENT << -1;
+        QTest::newRow("empty") << QByteArray("") << -EINVAL << -1;
+        QTest::newRow("newline only") << QByteArray("\n") << -EINVAL << -1;
+        QTest::newRow("three digits") << QByteArray("100\n") << -EINVAL << -1;
+        QTest::newRow("not hexadecimal") << QByteArray("0g\n") << -EINVAL << -1;
+        QTest::newRow("two lines") << QByteArray("0\n\n") << -EINVAL << -1;
+    }
+
+    void interfaceNumbers()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, result);
+        QFETCH(int, number);
+        BackendFixture fixture;
+        SimulatedNode &node = fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        node.hasInterfaceNumber = !file.isNull();
+        node.interfaceNumber = file.toStdString();
+        V4l2Device device;
+        uint8_t read = 0x5a;
+        QCOMPARE(device.readInterfaceNumber(fixture.sim(), &read), result);
+        QCOMPARE(int(read), result == 0 ? number : 0x5a);
     }
 };
 

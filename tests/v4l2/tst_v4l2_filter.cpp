@@ -76,35 +76,59 @@ private slots:
         m_fixture.reset();
     }
 
+    // The nodes are the units and terminals of the node's own VideoControl
+    // interface, the one its sysfs device names by bInterfaceNumber.
     void topology_data()
     {
         QTest::addColumn<QByteArray>("descriptors");
         QTest::addColumn<bool>("readable");
+        QTest::addColumn<QByteArray>("interfaceNumber"); // the file; null when missing
         QTest::addColumn<QString>("types");
 
         auto bytes = [](const std::vector<uint8_t> &d) {
             return QByteArray(reinterpret_cast<const char *>(d.data()), int(d.size()));
         };
+        const QByteArray one = bytes(UvcDescriptorBuilder::camera({kVendorUnitGuid}));
         const QByteArray two =
             bytes(UvcDescriptorBuilder::camera({kOtherUnitGuid, kVendorUnitGuid}));
+        const QByteArray first("00\n");
         QTest::newRow("no extension unit")
-            << bytes(UvcDescriptorBuilder::camera({})) << true << "S S S";
-        QTest::newRow("one extension unit")
-            << bytes(UvcDescriptorBuilder::camera({kVendorUnitGuid})) << true << "S S D S";
-        QTest::newRow("two extension units") << two << true << "S S D D S";
+            << bytes(UvcDescriptorBuilder::camera({})) << true << first << "S S S";
+        QTest::newRow("one extension unit") << one << true << first << "S S D S";
+        QTest::newRow("two extension units") << two << true << first << "S S D D S";
         QTest::newRow("truncated in the second unit")
-            << two.left(two.lastIndexOf(QByteArray::fromHex("1c2406")) + 5) << true << "S S D";
-        QTest::newRow("descriptors not readable") << QByteArray() << false << "";
+            << two.left(two.lastIndexOf(QByteArray::fromHex("1c2406")) + 5) << true << first
+            << "S S D";
+        QTest::newRow("descriptors not readable") << QByteArray() << false << first << "";
+        QTest::newRow("interface number not readable") << one << true << QByteArray() << "";
+        QTest::newRow("interface number not a number") << one << true << QByteArray("zz\n") << "";
+
+        // A colour camera with the vendor unit and an infrared camera with a unit
+        // of its own, in one USB device, in both orders.
+        UvcDescriptorBuilder infrared;
+        infrared.inputTerminal(1).extensionUnit(9, kOtherUnitGuid, 1).outputTerminal(10, 9);
+        const UvcDescriptorBuilder colour = UvcDescriptorBuilder::cameraFunction({kVendorUnitGuid});
+        const QByteArray colourFirst = bytes(UvcDescriptorBuilder::device({colour, infrared}));
+        const QByteArray infraredFirst = bytes(UvcDescriptorBuilder::device({infrared, colour}));
+        QTest::newRow("colour node, colour first") << colourFirst << true << first << "S S D S";
+        QTest::newRow("infrared node, colour first")
+            << colourFirst << true << QByteArray("02\n") << "S D S";
+        QTest::newRow("infrared node, infrared first") << infraredFirst << true << first << "S D S";
+        QTest::newRow("colour node, infrared first")
+            << infraredFirst << true << QByteArray("02\n") << "S S D S";
     }
 
     void topology()
     {
         QFETCH(QByteArray, descriptors);
         QFETCH(bool, readable);
+        QFETCH(QByteArray, interfaceNumber);
         QFETCH(QString, types);
         SimulatedNode &node = sim().addUvcCamera(
             0, "PTZ Camera", std::vector<uint8_t>(descriptors.begin(), descriptors.end()));
         node.hasDescriptors = readable;
+        node.hasInterfaceNumber = !interfaceNumber.isNull();
+        node.interfaceNumber = interfaceNumber.toStdString();
         bindCamera();
 
         ComPtr<IKsTopologyInfo> topology;

@@ -1,6 +1,7 @@
 #ifndef PLATFORM_V4L2_V4L2_DEVICE_H
 #define PLATFORM_V4L2_V4L2_DEVICE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,15 @@ struct V4l2Device
     bool uvc = false;   // driven by the kernel's UVC driver
 
     std::string devicePath() const;
+    // sysfs: the node's device is the USB interface the driver is bound to,
+    // and that interface's parent is the USB device.
     std::string descriptorsPath() const;
     std::string driverLinkPath() const;
+    std::string interfaceNumberPath() const;
+
+    // The bInterfaceNumber of the node's USB interface: 0, or a negative errno
+    // when it cannot be read or is not a number.
+    int readInterfaceNumber(SystemInterface &system, uint8_t *number) const;
 
     // The capture nodes, in ascending N. Metadata and output nodes of the
     // same device are left out.
