@@ -42,6 +42,8 @@ public:
     static QStringList unitQueries(const SimulatedSystem &sim);
     // "S brightness=5", "G gamma", "unit query": the control ioctls, in order.
     static QStringList controlCalls(const SimulatedSystem &sim);
+    // "r /dev/video0", "rw /dev/video0": every open, by access mode and path.
+    static QStringList openCalls(const SimulatedSystem &sim);
 
 private:
     std::unique_ptr<SimulatedSystem> m_sim;

@@ -163,6 +163,16 @@ int SimulatedSystem::readLink(const std::string &path, std::string *target)
 
 int SimulatedSystem::open(const std::string &path, int flags)
 {
+    OpenRecord record;
+    record.path = path;
+    record.flags = flags;
+    record.result = openNode(path, flags);
+    m_openLog.push_back(record);
+    return record.result;
+}
+
+int SimulatedSystem::openNode(const std::string &path, int flags)
+{
     unsigned index = 0;
     if (!parseIndex(path, kDevPrefix, "", &index))
         return -ENOENT;
@@ -173,7 +183,6 @@ int SimulatedSystem::open(const std::string &path, int flags)
         return -EACCES;
     const int fd = m_nextFd++;
     m_openFds[fd] = index;
-    m_openFlags.push_back(flags);
     ++m_opens;
     return fd;
 }

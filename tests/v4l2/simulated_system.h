@@ -56,6 +56,14 @@ struct IoctlRecord
     int result = 0;
 };
 
+// One open() as the simulation received it, refused ones included.
+struct OpenRecord
+{
+    std::string path;
+    int flags = 0;
+    int result = 0; // the descriptor or a negative errno
+};
+
 // The kernel as seen by the backend, with simulated UVC cameras answering at
 // the ioctl level, and a ledger of every descriptor handed out. Descriptor
 // numbers are never reused, so a second close of one is always caught.
@@ -86,7 +94,8 @@ public:
     int badCloses() const { return m_badCloses; }
     int badIoctls() const { return m_badIoctls; }
     size_t openDescriptors() const { return m_openFds.size(); }
-    const std::vector<int> &openFlags() const { return m_openFlags; }
+    const std::vector<OpenRecord> &openLog() const { return m_openLog; }
+    void clearOpenLog() { m_openLog.clear(); }
 
     std::vector<unsigned> videoNodes() override;
     int readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data) override;
@@ -97,13 +106,14 @@ public:
 
 private:
     SimulatedNode *nodeForSysfs(const std::string &path, const std::string &suffix);
+    int openNode(const std::string &path, int flags);
     int queryCap(SimulatedNode &node, void *arg);
     int control(SimulatedNode &node, unsigned long request, void *arg, IoctlRecord *record);
     int unitQuery(SimulatedNode &node, void *arg, IoctlRecord *record);
 
     std::map<unsigned, std::unique_ptr<SimulatedNode>> m_nodes;
     std::map<int, unsigned> m_openFds;
-    std::vector<int> m_openFlags;
+    std::vector<OpenRecord> m_openLog;
     std::vector<IoctlRecord> m_ioctls;
     int m_nextFd = 1000;
     int m_opens = 0;

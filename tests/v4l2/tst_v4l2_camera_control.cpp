@@ -56,8 +56,8 @@ private:
     int rdwrOpens() const
     {
         int n = 0;
-        for (int flags : m_fixture->sim().openFlags())
-            n += (flags & O_ACCMODE) == O_RDWR;
+        for (const OpenRecord &open : m_fixture->sim().openLog())
+            n += (open.flags & O_ACCMODE) == O_RDWR;
         return n;
     }
 
@@ -372,6 +372,40 @@ private slots:
         for (const IoctlRecord &r : sim().ioctls(VIDIOC_S_CTRL))
             QCOMPARE(r.node, 0u);
         QCOMPARE(sim().ioctls(VIDIOC_S_CTRL).size(), size_t(3));
+    }
+
+    // Only the nodes up to the chosen camera are opened: once to look at each,
+    // and the camera once more to bind it. The nodes after it, in ascending N
+    // even where the directory lists them otherwise, are never touched.
+    void nodesAfterTheCameraAreNeverOpened_data()
+    {
+        QTest::addColumn<unsigned>("cameraIndex");
+        QTest::addColumn<QList<unsigned>>("others");
+        QTest::addColumn<QStringList>("opens");
+
+        QTest::newRow("camera first of eight") << 0u << QList<unsigned>{2, 3, 4, 5, 6, 7}
+                                               << QStringList{"r /dev/video0", "rw /dev/video0"};
+        QTest::newRow("camera last of eight")
+            << 6u << QList<unsigned>{0, 1, 2, 3, 4, 5}
+            << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2", "r /dev/video3",
+                           "r /dev/video4", "r /dev/video5", "r /dev/video6", "rw /dev/video6"};
+        QTest::newRow("camera at video2, a node at video10")
+            << 2u << QList<unsigned>{10} << QStringList{"r /dev/video2", "rw /dev/video2"};
+    }
+
+    void nodesAfterTheCameraAreNeverOpened()
+    {
+        QFETCH(unsigned, cameraIndex);
+        QFETCH(QList<unsigned>, others);
+        QFETCH(QStringList, opens);
+        addCamera(cameraIndex);
+        for (unsigned index : others)
+            sim().addNode(index, V4L2_CAP_VIDEO_CAPTURE, "Grabber", "vivid");
+
+        OutputCapture capture;
+        QCOMPARE(MoveUpStart(), 1);
+        capture.stop();
+        QCOMPARE(BackendFixture::openCalls(sim()), opens);
     }
 
     // Pulled out between the press and the release, then plugged in again.

@@ -131,6 +131,74 @@ private slots:
         QCOMPARE(fixture.leaks(), QString());
     }
 
+    // Nodes are opened only as the monikers are asked for: creating the
+    // enumerator probes up to the first capture node, each further moniker up
+    // to the next one, and an empty category has to look at every node.
+    void probesOnlyAsFarAsAsked_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("monikers");
+        QTest::addColumn<HRESULT>("result");
+        QTest::addColumn<QStringList>("opens");
+
+        const Setup twoCamerasAndMore = [](SimulatedSystem &s) {
+            s.addUvcCamera(0, "First", camera());
+            s.addUvcCamera(2, "Second", camera());
+            for (unsigned index = 4; index < 8; ++index)
+                s.addNode(index, kCapture, "Grabber", "vivid");
+        };
+        QTest::newRow("enumerator only")
+            << twoCamerasAndMore << 0 << S_OK << QStringList{"r /dev/video0"};
+        QTest::newRow("first moniker")
+            << twoCamerasAndMore << 1 << S_OK << QStringList{"r /dev/video0"};
+        QTest::newRow("second moniker, past a metadata node")
+            << twoCamerasAndMore << 2 << S_OK
+            << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2"};
+        QTest::newRow("capture node after nodes that are not") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, V4L2_CAP_META_CAPTURE, "Meta", "uvcvideo");
+            s.addNode(1, kCapture, "Locked", "uvcvideo").openRefused = true;
+            s.addNode(2, kCapture, "Grabber", "vivid");
+            s.addNode(3, kCapture, "After", "vivid");
+        }) << 0 << S_OK << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2"};
+        QTest::newRow("empty category") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, V4L2_CAP_META_CAPTURE, "Meta", "uvcvideo");
+            s.addNode(1, V4L2_CAP_VIDEO_OUTPUT, "Out", "vivid");
+        }) << 0 << S_FALSE << QStringList{"r /dev/video0", "r /dev/video1"};
+    }
+
+    void probesOnlyAsFarAsAsked()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(int, monikers);
+        QFETCH(HRESULT, result);
+        QFETCH(QStringList, opens);
+        BackendFixture fixture;
+        setup(fixture.sim());
+        {
+            ComPtr<ICreateDevEnum> devEnum;
+            QCOMPARE(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_ICreateDevEnum, devEnum.putVoid()),
+                     S_OK);
+            ComPtr<IEnumMoniker> enumerator;
+            QCOMPARE(
+                devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0),
+                result);
+            for (int i = 0; i < monikers; ++i) {
+                ComPtr<IMoniker> moniker;
+                QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+            }
+            QCOMPARE(BackendFixture::openCalls(fixture.sim()), opens);
+            // Going back probes nothing again.
+            if (enumerator) {
+                QCOMPARE(enumerator->Reset(), S_OK);
+                ComPtr<IMoniker> moniker;
+                QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+                QCOMPARE(BackendFixture::openCalls(fixture.sim()).size(), opens.size());
+            }
+        }
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
     void bindOpensReadWriteAndLastReleaseCloses()
     {
         BackendFixture fixture;
@@ -138,7 +206,7 @@ private slots:
         IBaseFilter *filter = nullptr;
         QVERIFY(SUCCEEDED(fixture.bind(0, &filter)));
         QVERIFY(filter);
-        QCOMPARE(fixture.sim().openFlags().back(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QCOMPARE(fixture.sim().openLog().back().flags, O_RDWR | O_NONBLOCK | O_CLOEXEC);
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
 
         IKsControl *control = nullptr;
@@ -212,8 +280,9 @@ private slots:
                                               KSPROPERTY_CAMERACONTROL_TILT_RELATIVE, &record,
                                               sizeof(record), &record, sizeof(record))));
         }
-        // Each operation probes both capture nodes and the metadata node, then binds.
-        QCOMPARE(fixture.sim().opens(), 4 * 10000);
+        // Each operation probes the camera's node and binds it; the nodes after
+        // it are never opened.
+        QCOMPARE(fixture.sim().opens(), 2 * 10000);
         QCOMPARE(fixture.sim().closes(), fixture.sim().opens());
         QCOMPARE(fixture.leaks(), QString());
     }

@@ -87,28 +87,25 @@ int V4l2Device::readInterfaceNumber(SystemInterface &system, uint8_t *number) co
     return 0;
 }
 
-std::vector<V4l2Device> V4l2Device::scan(SystemInterface &system)
+bool V4l2Device::probe(SystemInterface &system, unsigned index, V4l2Device *device)
 {
-    std::vector<V4l2Device> devices;
-    for (unsigned index : system.videoNodes()) {
-        V4l2Device device;
-        device.index = index;
-        // Read-only is enough to ask; the bind asks for more.
-        UniqueFd fd(system, system.open(device.devicePath(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-        if (!fd.isValid())
-            continue;
-        v4l2_capability cap;
-        std::memset(&cap, 0, sizeof(cap));
-        if (system.ioctl(fd.get(), VIDIOC_QUERYCAP, &cap) < 0)
-            continue;
-        const uint32_t caps =
-            (cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps : cap.capabilities;
-        if (!(caps & V4L2_CAP_VIDEO_CAPTURE))
-            continue;
-        const char *card = reinterpret_cast<const char *>(cap.card);
-        device.card.assign(card, strnlen(card, sizeof(cap.card)));
-        device.uvc = isUvcNode(system, device);
-        devices.push_back(device);
-    }
-    return devices;
+    V4l2Device found;
+    found.index = index;
+    // Read-only is enough to ask; the bind asks for more.
+    UniqueFd fd(system, system.open(found.devicePath(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isValid())
+        return false;
+    v4l2_capability cap;
+    std::memset(&cap, 0, sizeof(cap));
+    if (system.ioctl(fd.get(), VIDIOC_QUERYCAP, &cap) < 0)
+        return false;
+    const uint32_t caps =
+        (cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps : cap.capabilities;
+    if (!(caps & V4L2_CAP_VIDEO_CAPTURE))
+        return false;
+    const char *card = reinterpret_cast<const char *>(cap.card);
+    found.card.assign(card, strnlen(card, sizeof(cap.card)));
+    found.uvc = isUvcNode(system, found);
+    *device = std::move(found);
+    return true;
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class SystemInterface;
 
@@ -26,9 +25,10 @@ struct V4l2Device
     // when it cannot be read or is not a number.
     int readInterfaceNumber(SystemInterface &system, uint8_t *number) const;
 
-    // The capture nodes, in ascending N. Metadata and output nodes of the
-    // same device are left out.
-    static std::vector<V4l2Device> scan(SystemInterface &system);
+    // Opens /dev/videoN read-only and asks what it is: true and the device
+    // filled in for a video capture node, false for anything else (metadata and
+    // output nodes, nodes that cannot be opened or asked).
+    static bool probe(SystemInterface &system, unsigned index, V4l2Device *device);
 };
 
 #endif // PLATFORM_V4L2_V4L2_DEVICE_H
