@@ -121,6 +121,8 @@ std::vector<unsigned> SimulatedSystem::videoNodes()
     for (const auto &entry : m_nodes)
         if (!entry.second->unplugged)
             indices.push_back(entry.first);
+    std::sort(indices.begin(), indices.end(),
+              [](unsigned a, unsigned b) { return std::to_string(a) < std::to_string(b); });
     return indices;
 }
 

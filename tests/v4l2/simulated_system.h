@@ -97,6 +97,7 @@ public:
     const std::vector<OpenRecord> &openLog() const { return m_openLog; }
     void clearOpenLog() { m_openLog.clear(); }
 
+    // Listed as a directory may list them: by name, so video10 comes before video2.
     std::vector<unsigned> videoNodes() override;
     int readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data) override;
     int readLink(const std::string &path, std::string *target) override;

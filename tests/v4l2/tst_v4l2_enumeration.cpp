@@ -42,10 +42,11 @@ private slots:
         QTest::newRow("one camera")
             << Setup([](SimulatedSystem &s) { s.addUvcCamera(0, "PTZ Camera", camera()); })
             << QStringList{kProxy + "|PTZ Camera|/dev/video0"};
+        // The simulation lists video10 before video2, as a directory may.
         QTest::newRow("two cameras in ascending order") << Setup([](SimulatedSystem &s) {
-            s.addUvcCamera(12, "Second", camera());
+            s.addUvcCamera(10, "Second", camera());
             s.addUvcCamera(2, "First", camera());
-        }) << QStringList{kProxy + "|First|/dev/video2", kProxy + "|Second|/dev/video12"};
+        }) << QStringList{kProxy + "|First|/dev/video2", kProxy + "|Second|/dev/video10"};
         QTest::newRow("other driver") << Setup([](SimulatedSystem &s) {
             s.addNode(0, kCapture, "Grabber", "vivid");
             s.addUvcCamera(1, "PTZ Camera", camera());

@@ -4,16 +4,19 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+LinuxSystem::LinuxSystem(std::string deviceFolder) : m_deviceFolder(std::move(deviceFolder)) {}
+
 std::vector<unsigned> LinuxSystem::videoNodes()
 {
     std::vector<unsigned> nodes;
-    DIR *dir = opendir("/dev");
+    DIR *dir = opendir(m_deviceFolder.c_str());
     if (!dir)
         return nodes;
     while (const dirent *entry = readdir(dir)) {
@@ -22,7 +25,6 @@ std::vector<unsigned> LinuxSystem::videoNodes()
             nodes.push_back(static_cast<unsigned>(number));
     }
     closedir(dir);
-    std::sort(nodes.begin(), nodes.end());
     return nodes;
 }
 

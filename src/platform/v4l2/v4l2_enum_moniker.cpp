@@ -2,10 +2,15 @@
 
 #include "v4l2_moniker.h"
 
+#include <algorithm>
 
 V4l2EnumMoniker::V4l2EnumMoniker(SystemInterface &system, std::vector<unsigned> nodes)
     : m_system(system), m_nodes(std::move(nodes))
-{}
+{
+    // A directory lists its entries in no particular order; the devices' order
+    // must not change from one enumeration to the next.
+    std::sort(m_nodes.begin(), m_nodes.end());
+}
 
 bool V4l2EnumMoniker::hasNext()
 {

@@ -16,7 +16,7 @@ class SystemInterface;
 class V4l2EnumMoniker final : public ComObject<IEnumMoniker>
 {
 public:
-    // nodes: the N of every /dev/videoN, in ascending order.
+    // nodes: the N of every /dev/videoN, in any order.
     V4l2EnumMoniker(SystemInterface &system, std::vector<unsigned> nodes);
 
     HRESULT Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched) override;
