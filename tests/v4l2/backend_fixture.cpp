@@ -1,6 +1,11 @@
 #include "backend_fixture.h"
 
+#include "bstr.h"
+#include "com_object.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
 #include "v4l2/system_interface.h"
+#include "variant.h"
 
 #include <fcntl.h>
 #include <linux/usb/video.h>

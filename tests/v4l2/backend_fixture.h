@@ -1,12 +1,12 @@
 #ifndef TESTS_V4L2_BACKEND_FIXTURE_H
 #define TESTS_V4L2_BACKEND_FIXTURE_H
 
-#include "com_ptr.h"
 #include "simulated_system.h"
 #include "uvc_descriptor_builder.h"
 
-#include "com_object.h"
-#include "platform.h"
+#include "base_filter.h"
+#include "device_enum.h"
+#include "guid.h"
 
 #include <QString>
 #include <QStringList>

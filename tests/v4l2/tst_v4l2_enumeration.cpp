@@ -1,9 +1,13 @@
 // Finding and binding cameras: the system device enumerator, its monikers and
 // property bags over simulated V4L2 nodes, and the life of a bound node.
 #include "backend_fixture.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "v4l2/linux_system.h"
 #include "v4l2/v4l2_device.h"
-#include "v4l2/v4l2_property_bag.h"
+#include "variant.h"
 
 #include <QtTest>
 
@@ -14,7 +18,8 @@
 namespace {
 
 const QString kProxy = "{17CCA71B-ECD7-11D0-B908-00A0C9223196}";
-const QString kOther = V4l2PropertyBag::otherFilterClass();
+// The backend's own class for capture nodes of other drivers.
+const QString kOther = "{DF086ABA-BCAC-4191-8204-9DC0F38D8F42}";
 const uint32_t kCapture = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
 
 using Setup = void (*)(SimulatedSystem &);
@@ -204,17 +209,17 @@ private slots:
     {
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
-        IBaseFilter *filter = nullptr;
-        QVERIFY(SUCCEEDED(fixture.bind(0, &filter)));
+        ComPtr<IBaseFilter> filter;
+        QVERIFY(SUCCEEDED(fixture.bind(0, filter.put())));
         QVERIFY(filter);
         QCOMPARE(fixture.sim().openLog().back().flags, O_RDWR | O_NONBLOCK | O_CLOEXEC);
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
 
-        IKsControl *control = nullptr;
-        QCOMPARE(filter->QueryInterface(IID_IKsControl, reinterpret_cast<void **>(&control)), S_OK);
-        filter->Release();
+        ComPtr<IKsControl> control;
+        QCOMPARE(filter->QueryInterface(IID_IKsControl, control.putVoid()), S_OK);
+        filter.reset();
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
-        control->Release();
+        control.reset();
         QCOMPARE(fixture.sim().openDescriptors(), size_t(0));
         QCOMPARE(fixture.leaks(), QString());
     }

@@ -2,6 +2,9 @@
 // extension-unit requests through UVCIOC_CTRL_QUERY and the standard property
 // sets through V4L2 controls.
 #include "backend_fixture.h"
+#include "com_ptr.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "v4l2/hresult_from_errno.h"
 
 #include <QtTest>

@@ -26,8 +26,6 @@ HRESULT CreateSystemDeviceEnum(REFIID riid, void **ppv)
 {
     if (ppv == nullptr)
         return E_POINTER;
-    auto *enumerator = new V4l2DeviceEnum;
-    const HRESULT hr = enumerator->QueryInterface(riid, ppv);
-    enumerator->Release();
-    return hr;
+    const ComPtr<V4l2DeviceEnum> enumerator(new V4l2DeviceEnum);
+    return enumerator->QueryInterface(riid, ppv);
 }

@@ -1,6 +1,7 @@
 #include "v4l2_moniker.h"
 
 #include "base_filter.h"
+#include "com_ptr.h"
 #include "hresult_from_errno.h"
 #include "system_interface.h"
 #include "unique_fd.h"
@@ -18,11 +19,12 @@ namespace {
 // Far more than any camera's configurations; a longer file is read in part.
 constexpr size_t kMaxDescriptorsSize = 256 * 1024;
 
+// Hands out the caller's interface of a new object and gives up the creator's
+// reference, so the caller's is the only one left.
 HRESULT handOut(IUnknown *object, REFIID riid, void **ppv)
 {
-    const HRESULT hr = object->QueryInterface(riid, ppv);
-    object->Release();
-    return hr;
+    const ComPtr<IUnknown> created(object);
+    return created->QueryInterface(riid, ppv);
 }
 
 // The units and terminals of the node's own VideoControl interface. A device
