@@ -1,10 +1,20 @@
 // Object lifetimes and the class registry: reference counting of the shared
 // base, BSTR and VARIANT ownership, and the seam through which a registered
-// class object replaces the platform's own system device enumerator.
+// class object replaces the platform's own system device enumerator. The
+// platform's enumerator lists a simulated camera, never the machine's own.
 
+#include "bstr.h"
 #include "com_object.h"
-#include "platform.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
+#include "device_enum.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "simulated_system.h"
 #include "system_device_enum.h"
+#include "uvc_descriptor_builder.h"
+#include "v4l2/system_interface.h"
+#include "variant.h"
 
 #include <QtTest>
 
@@ -54,10 +64,8 @@ public:
             return CLASS_E_NOAGGREGATION;
         if (FAILED(create_))
             return create_;
-        auto *made = new MarkedDevEnum(answer_);
-        const HRESULT hr = made->QueryInterface(riid, ppv);
-        made->Release();
-        return hr;
+        const ComPtr<MarkedDevEnum> made(new MarkedDevEnum(answer_));
+        return made->QueryInterface(riid, ppv);
     }
     HRESULT LockServer(BOOL) override { return S_OK; }
 
@@ -69,29 +77,24 @@ private:
 // What the enumerator that CoCreateInstance makes now answers.
 HRESULT enumeratorAnswer(HRESULT *created = nullptr)
 {
-    ICreateDevEnum *devEnum = nullptr;
+    ComPtr<ICreateDevEnum> devEnum;
     const HRESULT hr = CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
-                                        IID_ICreateDevEnum, reinterpret_cast<void **>(&devEnum));
+                                        IID_ICreateDevEnum, devEnum.putVoid());
     if (created)
         *created = hr;
-    if (FAILED(hr) || devEnum == nullptr)
+    if (FAILED(hr) || !devEnum)
         return hr;
-    IEnumMoniker *monikers = nullptr;
-    const HRESULT answer =
-        devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, &monikers, 0);
-    if (monikers)
-        monikers->Release();
-    devEnum->Release();
-    return answer;
+    ComPtr<IEnumMoniker> monikers;
+    return devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, monikers.put(), 0);
 }
 
 DWORD registerFactory(HRESULT create, HRESULT answer)
 {
-    auto *factory = new Factory(create, answer);
+    // The registry holds its own reference.
+    const ComPtr<Factory> factory(new Factory(create, answer));
     DWORD cookie = 0;
     CoRegisterClassObject(CLSID_SystemDeviceEnum, factory->unknown(), CLSCTX_INPROC_SERVER,
                           REGCLS_MULTIPLEUSE, &cookie);
-    factory->Release(); // the registry holds its own reference
     return cookie;
 }
 
@@ -101,7 +104,12 @@ class TestPlatformCom : public QObject
 {
     Q_OBJECT
 
+private:
+    SimulatedSystem m_system;
+
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void referenceCounting();
     void queryInterface();
     void bstrOwnership();
@@ -111,6 +119,19 @@ private slots:
     void factoryFailurePassesThrough();
     void createInstanceArguments();
 };
+
+void TestPlatformCom::initTestCase()
+{
+    const UvcGuid vendorUnit = {0x5d, 0xc7, 0x17, 0xa9, 0x19, 0x41, 0xda, 0x11,
+                                0xae, 0x0e, 0x00, 0x0d, 0x56, 0xac, 0x7b, 0x4c};
+    m_system.addUvcCamera(0, "PTZ Camera", UvcDescriptorBuilder::camera({vendorUnit}));
+    SystemInterface::setCurrent(&m_system);
+}
+
+void TestPlatformCom::cleanupTestCase()
+{
+    SystemInterface::setCurrent(nullptr);
+}
 
 void TestPlatformCom::referenceCounting()
 {
@@ -204,8 +225,10 @@ void TestPlatformCom::initialiseTwice()
 void TestPlatformCom::registeredClassObjectWins()
 {
     const ULONG before = ComObjectsAlive();
+    // The simulated camera: the platform's own enumerator lists it.
     const HRESULT platformAnswer = enumeratorAnswer();
-    QVERIFY(platformAnswer != static_cast<HRESULT>(0x7));
+    QCOMPARE(platformAnswer, S_OK);
+    const int opens = m_system.opens();
 
     const DWORD first = registerFactory(S_OK, 0x7);
     QVERIFY(first != 0);
@@ -215,6 +238,7 @@ void TestPlatformCom::registeredClassObjectWins()
     QCOMPARE(enumeratorAnswer(), 0x8);
     QCOMPARE(CoRevokeClassObject(second), S_OK);
     QCOMPARE(enumeratorAnswer(), 0x7);
+    QCOMPARE(m_system.opens(), opens);
     QCOMPARE(CoRevokeClassObject(first), S_OK);
     QCOMPARE(enumeratorAnswer(), platformAnswer);
     QCOMPARE(CoRevokeClassObject(first), CO_E_OBJNOTREG);

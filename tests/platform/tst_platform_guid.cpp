@@ -1,7 +1,12 @@
 // Identifiers and result codes: GUID identity is all 16 bytes, and each
 // identifier the camera is reached through has the value its text gives.
 
-#include "platform.h"
+#include "base_filter.h"
+#include "device_enum.h"
+#include "guid.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
+#include "win_types.h"
 
 #include <QtTest>
 

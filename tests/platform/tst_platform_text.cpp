@@ -1,8 +1,11 @@
 // Text conversion: UTF-16 in, UTF-8 out and back; a buffer too small or text
 // that is not valid fails, never truncates.
 
+#include "debug_output.h"
+#include "last_error.h"
 #include "output_capture.h"
-#include "platform.h"
+#include "text_conversion.h"
+#include "win_types.h"
 
 #include <QtTest>
 

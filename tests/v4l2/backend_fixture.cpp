@@ -1,7 +1,13 @@
 #include "backend_fixture.h"
 
+#include "bstr.h"
+#include "com_object.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
 #include "v4l2/system_interface.h"
+#include "variant.h"
 
+#include <fcntl.h>
 #include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
@@ -177,6 +183,17 @@ QStringList BackendFixture::controlCalls(const SimulatedSystem &sim)
             lines << QString("G %1").arg(controlName(r.controlId));
         else if (r.request == UVCIOC_CTRL_QUERY)
             lines << "unit query";
+    }
+    return lines;
+}
+
+QStringList BackendFixture::openCalls(const SimulatedSystem &sim)
+{
+    QStringList lines;
+    for (const OpenRecord &r : sim.openLog()) {
+        const int mode = r.flags & O_ACCMODE;
+        const QString access = mode == O_RDONLY ? "r" : mode == O_WRONLY ? "w" : "rw";
+        lines << access + " " + QString::fromStdString(r.path);
     }
     return lines;
 }

@@ -1,12 +1,12 @@
 #ifndef TESTS_V4L2_BACKEND_FIXTURE_H
 #define TESTS_V4L2_BACKEND_FIXTURE_H
 
-#include "com_ptr.h"
 #include "simulated_system.h"
 #include "uvc_descriptor_builder.h"
 
-#include "com_object.h"
-#include "platform.h"
+#include "base_filter.h"
+#include "device_enum.h"
+#include "guid.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +42,8 @@ public:
     static QStringList unitQueries(const SimulatedSystem &sim);
     // "S brightness=5", "G gamma", "unit query": the control ioctls, in order.
     static QStringList controlCalls(const SimulatedSystem &sim);
+    // "r /dev/video0", "rw /dev/video0": every open, by access mode and path.
+    static QStringList openCalls(const SimulatedSystem &sim);
 
 private:
     std::unique_ptr<SimulatedSystem> m_sim;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -55,11 +56,15 @@ SimulatedNode &SimulatedSystem::addNode(unsigned index, uint32_t deviceCaps,
 }
 
 SimulatedNode &SimulatedSystem::addUvcCamera(unsigned index, const std::string &card,
-                                             const std::vector<uint8_t> &descriptors)
+                                             const std::vector<uint8_t> &descriptors,
+                                             uint8_t interfaceNumber)
 {
+    char number[4];
+    std::snprintf(number, sizeof(number), "%02x\n", interfaceNumber);
     SimulatedNode &capture =
         addNode(index, V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING, card, "uvcvideo");
     capture.descriptors = descriptors;
+    capture.interfaceNumber = number;
     // What the kernel's UVC driver offers for a typical PTZ camera: no relative
     // focus and no roll.
     capture.controls = {
@@ -79,6 +84,7 @@ SimulatedNode &SimulatedSystem::addUvcCamera(unsigned index, const std::string &
     SimulatedNode &metadata =
         addNode(index + 1, V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING, card, "uvcvideo");
     metadata.descriptors = descriptors;
+    metadata.interfaceNumber = number;
     return capture;
 }
 
@@ -115,6 +121,8 @@ std::vector<unsigned> SimulatedSystem::videoNodes()
     for (const auto &entry : m_nodes)
         if (!entry.second->unplugged)
             indices.push_back(entry.first);
+    std::sort(indices.begin(), indices.end(),
+              [](unsigned a, unsigned b) { return std::to_string(a) < std::to_string(b); });
     return indices;
 }
 
@@ -129,11 +137,20 @@ SimulatedNode *SimulatedSystem::nodeForSysfs(const std::string &path, const std:
 
 int SimulatedSystem::readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data)
 {
-    SimulatedNode *n = nodeForSysfs(path, "/device/../descriptors");
-    if (!n || !n->hasDescriptors)
+    const std::vector<uint8_t> *content = nullptr;
+    std::vector<uint8_t> interfaceNumber;
+    if (SimulatedNode *n = nodeForSysfs(path, "/device/../descriptors")) {
+        if (n->hasDescriptors)
+            content = &n->descriptors;
+    } else if (SimulatedNode *n = nodeForSysfs(path, "/device/bInterfaceNumber")) {
+        interfaceNumber.assign(n->interfaceNumber.begin(), n->interfaceNumber.end());
+        if (n->hasInterfaceNumber)
+            content = &interfaceNumber;
+    }
+    if (!content)
         return -ENOENT;
-    const size_t size = std::min(maxSize, n->descriptors.size());
-    data->assign(n->descriptors.begin(), n->descriptors.begin() + static_cast<long>(size));
+    const size_t size = std::min(maxSize, content->size());
+    data->assign(content->begin(), content->begin() + static_cast<long>(size));
     return 0;
 }
 
@@ -148,6 +165,16 @@ int SimulatedSystem::readLink(const std::string &path, std::string *target)
 
 int SimulatedSystem::open(const std::string &path, int flags)
 {
+    OpenRecord record;
+    record.path = path;
+    record.flags = flags;
+    record.result = openNode(path, flags);
+    m_openLog.push_back(record);
+    return record.result;
+}
+
+int SimulatedSystem::openNode(const std::string &path, int flags)
+{
     unsigned index = 0;
     if (!parseIndex(path, kDevPrefix, "", &index))
         return -ENOENT;
@@ -158,7 +185,6 @@ int SimulatedSystem::open(const std::string &path, int flags)
         return -EACCES;
     const int fd = m_nextFd++;
     m_openFds[fd] = index;
-    m_openFlags.push_back(flags);
     ++m_opens;
     return fd;
 }
@@ -224,6 +250,8 @@ int SimulatedSystem::control(SimulatedNode &node, unsigned long request, void *a
         ctrl->value = it->second.value;
         return 0;
     }
+    if (it->second.refusal < 0)
+        return it->second.refusal;
     if (ctrl->value < it->second.minimum || ctrl->value > it->second.maximum)
         return -ERANGE;
     it->second.value = ctrl->value;

@@ -17,6 +17,7 @@ struct SimulatedControl
     int32_t value = 0;
     int32_t minimum = INT32_MIN;
     int32_t maximum = INT32_MAX;
+    int refusal = 0; // a negative errno that every VIDIOC_S_CTRL gets, as from a busy control
 };
 
 // One /dev/videoN node with its sysfs entries. A UVC camera shows as two of
@@ -26,9 +27,11 @@ struct SimulatedNode
     unsigned index = 0;
     uint32_t deviceCaps = 0;
     std::string card;
-    std::string driver; // name at the end of the sysfs driver link
-    std::vector<uint8_t> descriptors;
+    std::string driver;               // name at the end of the sysfs driver link
+    std::vector<uint8_t> descriptors; // of the whole USB device
     bool hasDescriptors = true;
+    std::string interfaceNumber = "00\n"; // bInterfaceNumber of the node's USB interface
+    bool hasInterfaceNumber = true;
     bool openRefused = false;  // EACCES, as without membership in the video group
     bool writeRefused = false; // EACCES for O_WRONLY and O_RDWR, as for a read-only node
     bool unplugged = false;
@@ -53,6 +56,14 @@ struct IoctlRecord
     int result = 0;
 };
 
+// One open() as the simulation received it, refused ones included.
+struct OpenRecord
+{
+    std::string path;
+    int flags = 0;
+    int result = 0; // the descriptor or a negative errno
+};
+
 // The kernel as seen by the backend, with simulated UVC cameras answering at
 // the ioctl level, and a ledger of every descriptor handed out. Descriptor
 // numbers are never reused, so a second close of one is always caught.
@@ -65,9 +76,11 @@ public:
     SimulatedNode &addNode(unsigned index, uint32_t deviceCaps, const std::string &card,
                            const std::string &driver);
     // A UVC camera: capture node `index` with the usual controls and the given
-    // descriptors, and its metadata node index + 1.
+    // descriptors of its USB device, and its metadata node index + 1, both
+    // belonging to the VideoControl interface `interfaceNumber`.
     SimulatedNode &addUvcCamera(unsigned index, const std::string &card,
-                                const std::vector<uint8_t> &descriptors);
+                                const std::vector<uint8_t> &descriptors,
+                                uint8_t interfaceNumber = 0);
     SimulatedNode *node(unsigned index);
     // The device leaves: its nodes vanish, open descriptors answer ENODEV.
     void unplug(unsigned index);
@@ -81,8 +94,10 @@ public:
     int badCloses() const { return m_badCloses; }
     int badIoctls() const { return m_badIoctls; }
     size_t openDescriptors() const { return m_openFds.size(); }
-    const std::vector<int> &openFlags() const { return m_openFlags; }
+    const std::vector<OpenRecord> &openLog() const { return m_openLog; }
+    void clearOpenLog() { m_openLog.clear(); }
 
+    // Listed as a directory may list them: by name, so video10 comes before video2.
     std::vector<unsigned> videoNodes() override;
     int readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data) override;
     int readLink(const std::string &path, std::string *target) override;
@@ -92,13 +107,14 @@ public:
 
 private:
     SimulatedNode *nodeForSysfs(const std::string &path, const std::string &suffix);
+    int openNode(const std::string &path, int flags);
     int queryCap(SimulatedNode &node, void *arg);
     int control(SimulatedNode &node, unsigned long request, void *arg, IoctlRecord *record);
     int unitQuery(SimulatedNode &node, void *arg, IoctlRecord *record);
 
     std::map<unsigned, std::unique_ptr<SimulatedNode>> m_nodes;
     std::map<int, unsigned> m_openFds;
-    std::vector<int> m_openFlags;
+    std::vector<OpenRecord> m_openLog;
     std::vector<IoctlRecord> m_ioctls;
     int m_nextFd = 1000;
     int m_opens = 0;

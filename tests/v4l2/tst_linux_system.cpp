@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/videodev2.h>
@@ -65,6 +66,26 @@ private slots:
         QCOMPARE(m_system.ioctl(fd, VIDIOC_QUERYCAP, &cap), -ENOTTY);
         QCOMPARE(m_system.close(fd), 0);
         QCOMPARE(m_system.close(fd), -EBADF);
+    }
+
+    // The listing of a folder that stands in for /dev: every videoN entry and
+    // nothing else, in whatever order the directory gives.
+    void videoNodesOfAFolder()
+    {
+        QTemporaryDir dev;
+        QVERIFY(dev.isValid());
+        for (const char *name :
+             {"video10", "video2", "video0", "video", "videoX", "video1p", "vbi0", "media0"}) {
+            QFile file(dev.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        LinuxSystem system(dev.path().toStdString());
+        std::vector<unsigned> nodes = system.videoNodes();
+        std::sort(nodes.begin(), nodes.end());
+        QCOMPARE(nodes, (std::vector<unsigned>{0, 2, 10}));
+
+        LinuxSystem missing(dev.filePath("missing").toStdString());
+        QVERIFY(missing.videoNodes().empty());
     }
 
     void readLinkGivesTheTarget()

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <linux/usb/ch9.h>
 #include <linux/usb/video.h>
 
 namespace {
@@ -52,10 +53,25 @@ QString describe(const UvcTopology &topology)
     return parts.join(' ');
 }
 
-UvcTopology parse(const QByteArray &data)
+UvcTopology parse(const QByteArray &data, uint8_t interfaceNumber = 0)
 {
     return UvcTopology::parse(reinterpret_cast<const uint8_t *>(data.constData()),
-                              static_cast<size_t>(data.size()));
+                              static_cast<size_t>(data.size()), interfaceNumber);
+}
+
+// A colour camera and an infrared camera in one USB device, each a video
+// function with its own VideoControl interface; the infrared one has a vendor
+// unit of its own, unit 9.
+UvcDescriptorBuilder colourFunction()
+{
+    return UvcDescriptorBuilder::cameraFunction({kVendorUnit});
+}
+
+UvcDescriptorBuilder infraredFunction()
+{
+    UvcDescriptorBuilder builder;
+    builder.inputTerminal(1).extensionUnit(9, kOtherUnit, 1).outputTerminal(10, 9);
+    return builder;
 }
 
 // Index of the first byte of the first extension unit descriptor.
@@ -152,6 +168,47 @@ private slots:
         QCOMPARE(describe(::parse(descriptors)), expected);
     }
 
+    // Only the units of the asked VideoControl interface count, wherever its
+    // function stands in the device.
+    void parseOneInterface_data()
+    {
+        QTest::addColumn<QByteArray>("descriptors");
+        QTest::addColumn<int>("interfaceNumber");
+        QTest::addColumn<QString>("expected");
+
+        const QString colour = "IT1 PU2 XU3" + kVendorHex + " OT4";
+        const QString infrared = "IT1 XU9" + kOtherHex + " OT10";
+        const QByteArray colourFirst =
+            bytes(UvcDescriptorBuilder::device({colourFunction(), infraredFunction()}));
+        const QByteArray infraredFirst =
+            bytes(UvcDescriptorBuilder::device({infraredFunction(), colourFunction()}));
+        QTest::newRow("colour function, first of two") << colourFirst << 0 << colour;
+        QTest::newRow("infrared function, second of two") << colourFirst << 2 << infrared;
+        QTest::newRow("infrared function, first of two") << infraredFirst << 0 << infrared;
+        QTest::newRow("colour function, second of two") << infraredFirst << 2 << colour;
+        QTest::newRow("streaming interface") << colourFirst << 1 << "";
+        QTest::newRow("interface the device does not have") << colourFirst << 4 << "";
+
+        // An alternate setting of the control interface, with a unit of its own.
+        QTest::newRow("alternate setting ignored")
+            << bytes(UvcDescriptorBuilder()
+                         .inputTerminal(1)
+                         .outputTerminal(2, 1)
+                         .raw({USB_DT_INTERFACE_SIZE, USB_DT_INTERFACE, 0, 1, 0, USB_CLASS_VIDEO,
+                               UVC_SC_VIDEOCONTROL, 0, 0})
+                         .extensionUnit(9, kVendorUnit, 1)
+                         .build())
+            << 0 << "IT1 OT2";
+    }
+
+    void parseOneInterface()
+    {
+        QFETCH(QByteArray, descriptors);
+        QFETCH(int, interfaceNumber);
+        QFETCH(QString, expected);
+        QCOMPARE(describe(::parse(descriptors, uint8_t(interfaceNumber))), expected);
+    }
+
     // Cutting the file at any byte keeps a prefix of the whole topology.
     void everyTruncationIsAPrefix()
     {
@@ -160,12 +217,12 @@ private slots:
         for (int size = 0; size <= full.size(); ++size) {
             // A heap copy of exactly `size` bytes, so ASan sees any overread.
             const std::vector<uint8_t> cut(full.begin(), full.begin() + size);
-            const QString part = describe(UvcTopology::parse(cut.data(), cut.size()));
+            const QString part = describe(UvcTopology::parse(cut.data(), cut.size(), 0));
             QVERIFY2(whole.startsWith(part), qPrintable(QString::number(size) + ": " + part));
         }
     }
 
-    void nullData() { QVERIFY(UvcTopology::parse(nullptr, 100).nodes().empty()); }
+    void nullData() { QVERIFY(UvcTopology::parse(nullptr, 100, 0).nodes().empty()); }
 };
 
 QTEST_GUILESS_MAIN(TestUvcTopology)

@@ -56,8 +56,8 @@ private:
     int rdwrOpens() const
     {
         int n = 0;
-        for (int flags : m_fixture->sim().openFlags())
-            n += (flags & O_ACCMODE) == O_RDWR;
+        for (const OpenRecord &open : m_fixture->sim().openLog())
+            n += (open.flags & O_ACCMODE) == O_RDWR;
         return n;
     }
 
@@ -251,6 +251,47 @@ private slots:
         QCOMPARE(BackendFixture::unitQueries(sim()).size(), units ? 3 : 0);
     }
 
+    // One USB device with two video functions, each served as nodes of its
+    // own: a colour camera with the vendor unit 3 and an infrared camera with
+    // a vendor unit 9 of its own. The colour camera's node, the first, sees
+    // only its own function's units, wherever that function stands.
+    void extensionUnitOfTheNodesOwnFunction_data()
+    {
+        QTest::addColumn<bool>("colourFirst");
+        QTest::newRow("colour function first") << true;
+        QTest::newRow("infrared function first") << false;
+    }
+
+    void extensionUnitOfTheNodesOwnFunction()
+    {
+        QFETCH(bool, colourFirst);
+        UvcDescriptorBuilder infrared;
+        infrared.inputTerminal(1).extensionUnit(9, kOtherUnitGuid, 1).outputTerminal(10, 9);
+        const UvcDescriptorBuilder colour = UvcDescriptorBuilder::cameraFunction({kVendorUnitGuid});
+        const std::vector<uint8_t> descriptors =
+            colourFirst ? UvcDescriptorBuilder::device({colour, infrared})
+                        : UvcDescriptorBuilder::device({infrared, colour});
+        SimulatedNode &camera = sim().addUvcCamera(0, "Colour", descriptors, colourFirst ? 0 : 2);
+        camera.unitControls[{3, 22}] = {1, 0, 0, 0};
+        sim().addUvcCamera(2, "Infrared", descriptors, colourFirst ? 2 : 0).unitControls[{9, 22}] =
+            {0, 0, 0, 0};
+
+        uint8_t status = 9;
+        OutputCapture capture;
+        GetPrivacyStatus(&status);
+        const int32_t readFrom = gXUNodeId;
+        SetPrivacyStatus(0);
+        capture.stop();
+        QCOMPARE(readFrom, 2);
+        QCOMPARE(gXUNodeId, 2);
+        QCOMPARE(int(status), 1);
+        QCOMPARE(camera.unitControls[std::make_pair(uint8_t(3), uint8_t(22))][0], uint8_t(0));
+        QCOMPARE(BackendFixture::unitQueries(sim()),
+                 (QStringList{"GET_LEN 3/22 2", "GET_LEN 3/22 2", "GET_CUR 3/22 4",
+                              "SET_CUR 3/22 00 00 00 00"}));
+        QCOMPARE(capture.out(), std::string());
+    }
+
     // Privacy controls of other widths than the 4 bytes camera control uses: a
     // narrower one reads but refuses the 4-byte write, which SetPrivacyStatus
     // does not report; a wider one is too big for the 4-byte read.
@@ -331,6 +372,40 @@ private slots:
         for (const IoctlRecord &r : sim().ioctls(VIDIOC_S_CTRL))
             QCOMPARE(r.node, 0u);
         QCOMPARE(sim().ioctls(VIDIOC_S_CTRL).size(), size_t(3));
+    }
+
+    // Only the nodes up to the chosen camera are opened: once to look at each,
+    // and the camera once more to bind it. The nodes after it, in ascending N
+    // even where the directory lists them otherwise, are never touched.
+    void nodesAfterTheCameraAreNeverOpened_data()
+    {
+        QTest::addColumn<unsigned>("cameraIndex");
+        QTest::addColumn<QList<unsigned>>("others");
+        QTest::addColumn<QStringList>("opens");
+
+        QTest::newRow("camera first of eight") << 0u << QList<unsigned>{2, 3, 4, 5, 6, 7}
+                                               << QStringList{"r /dev/video0", "rw /dev/video0"};
+        QTest::newRow("camera last of eight")
+            << 6u << QList<unsigned>{0, 1, 2, 3, 4, 5}
+            << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2", "r /dev/video3",
+                           "r /dev/video4", "r /dev/video5", "r /dev/video6", "rw /dev/video6"};
+        QTest::newRow("camera at video2, a node at video10")
+            << 2u << QList<unsigned>{10} << QStringList{"r /dev/video2", "rw /dev/video2"};
+    }
+
+    void nodesAfterTheCameraAreNeverOpened()
+    {
+        QFETCH(unsigned, cameraIndex);
+        QFETCH(QList<unsigned>, others);
+        QFETCH(QStringList, opens);
+        addCamera(cameraIndex);
+        for (unsigned index : others)
+            sim().addNode(index, V4L2_CAP_VIDEO_CAPTURE, "Grabber", "vivid");
+
+        OutputCapture capture;
+        QCOMPARE(MoveUpStart(), 1);
+        capture.stop();
+        QCOMPARE(BackendFixture::openCalls(sim()), opens);
     }
 
     // Pulled out between the press and the release, then plugged in again.

@@ -1,18 +1,25 @@
 // Finding and binding cameras: the system device enumerator, its monikers and
 // property bags over simulated V4L2 nodes, and the life of a bound node.
 #include "backend_fixture.h"
+#include "com_ptr.h"
+#include "com_runtime.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "v4l2/linux_system.h"
-#include "v4l2/v4l2_property_bag.h"
+#include "v4l2/v4l2_device.h"
+#include "variant.h"
 
 #include <QtTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/videodev2.h>
 
 namespace {
 
 const QString kProxy = "{17CCA71B-ECD7-11D0-B908-00A0C9223196}";
-const QString kOther = V4l2PropertyBag::otherFilterClass();
+// The backend's own class for capture nodes of other drivers.
+const QString kOther = "{DF086ABA-BCAC-4191-8204-9DC0F38D8F42}";
 const uint32_t kCapture = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
 
 using Setup = void (*)(SimulatedSystem &);
@@ -40,10 +47,11 @@ private slots:
         QTest::newRow("one camera")
             << Setup([](SimulatedSystem &s) { s.addUvcCamera(0, "PTZ Camera", camera()); })
             << QStringList{kProxy + "|PTZ Camera|/dev/video0"};
+        // The simulation lists video10 before video2, as a directory may.
         QTest::newRow("two cameras in ascending order") << Setup([](SimulatedSystem &s) {
-            s.addUvcCamera(12, "Second", camera());
+            s.addUvcCamera(10, "Second", camera());
             s.addUvcCamera(2, "First", camera());
-        }) << QStringList{kProxy + "|First|/dev/video2", kProxy + "|Second|/dev/video12"};
+        }) << QStringList{kProxy + "|First|/dev/video2", kProxy + "|Second|/dev/video10"};
         QTest::newRow("other driver") << Setup([](SimulatedSystem &s) {
             s.addNode(0, kCapture, "Grabber", "vivid");
             s.addUvcCamera(1, "PTZ Camera", camera());
@@ -129,21 +137,89 @@ private slots:
         QCOMPARE(fixture.leaks(), QString());
     }
 
+    // Nodes are opened only as the monikers are asked for: creating the
+    // enumerator probes up to the first capture node, each further moniker up
+    // to the next one, and an empty category has to look at every node.
+    void probesOnlyAsFarAsAsked_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("monikers");
+        QTest::addColumn<HRESULT>("result");
+        QTest::addColumn<QStringList>("opens");
+
+        const Setup twoCamerasAndMore = [](SimulatedSystem &s) {
+            s.addUvcCamera(0, "First", camera());
+            s.addUvcCamera(2, "Second", camera());
+            for (unsigned index = 4; index < 8; ++index)
+                s.addNode(index, kCapture, "Grabber", "vivid");
+        };
+        QTest::newRow("enumerator only")
+            << twoCamerasAndMore << 0 << S_OK << QStringList{"r /dev/video0"};
+        QTest::newRow("first moniker")
+            << twoCamerasAndMore << 1 << S_OK << QStringList{"r /dev/video0"};
+        QTest::newRow("second moniker, past a metadata node")
+            << twoCamerasAndMore << 2 << S_OK
+            << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2"};
+        QTest::newRow("capture node after nodes that are not") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, V4L2_CAP_META_CAPTURE, "Meta", "uvcvideo");
+            s.addNode(1, kCapture, "Locked", "uvcvideo").openRefused = true;
+            s.addNode(2, kCapture, "Grabber", "vivid");
+            s.addNode(3, kCapture, "After", "vivid");
+        }) << 0 << S_OK << QStringList{"r /dev/video0", "r /dev/video1", "r /dev/video2"};
+        QTest::newRow("empty category") << Setup([](SimulatedSystem &s) {
+            s.addNode(0, V4L2_CAP_META_CAPTURE, "Meta", "uvcvideo");
+            s.addNode(1, V4L2_CAP_VIDEO_OUTPUT, "Out", "vivid");
+        }) << 0 << S_FALSE << QStringList{"r /dev/video0", "r /dev/video1"};
+    }
+
+    void probesOnlyAsFarAsAsked()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(int, monikers);
+        QFETCH(HRESULT, result);
+        QFETCH(QStringList, opens);
+        BackendFixture fixture;
+        setup(fixture.sim());
+        {
+            ComPtr<ICreateDevEnum> devEnum;
+            QCOMPARE(CoCreateInstance(CLSID_SystemDeviceEnum, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_ICreateDevEnum, devEnum.putVoid()),
+                     S_OK);
+            ComPtr<IEnumMoniker> enumerator;
+            QCOMPARE(
+                devEnum->CreateClassEnumerator(CLSID_VideoInputDeviceCategory, enumerator.put(), 0),
+                result);
+            for (int i = 0; i < monikers; ++i) {
+                ComPtr<IMoniker> moniker;
+                QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+            }
+            QCOMPARE(BackendFixture::openCalls(fixture.sim()), opens);
+            // Going back probes nothing again.
+            if (enumerator) {
+                QCOMPARE(enumerator->Reset(), S_OK);
+                ComPtr<IMoniker> moniker;
+                QCOMPARE(enumerator->Next(1, moniker.put(), nullptr), S_OK);
+                QCOMPARE(BackendFixture::openCalls(fixture.sim()).size(), opens.size());
+            }
+        }
+        QCOMPARE(fixture.leaks(), QString());
+    }
+
     void bindOpensReadWriteAndLastReleaseCloses()
     {
         BackendFixture fixture;
         fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
-        IBaseFilter *filter = nullptr;
-        QVERIFY(SUCCEEDED(fixture.bind(0, &filter)));
+        ComPtr<IBaseFilter> filter;
+        QVERIFY(SUCCEEDED(fixture.bind(0, filter.put())));
         QVERIFY(filter);
-        QCOMPARE(fixture.sim().openFlags().back(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        QCOMPARE(fixture.sim().openLog().back().flags, O_RDWR | O_NONBLOCK | O_CLOEXEC);
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
 
-        IKsControl *control = nullptr;
-        QCOMPARE(filter->QueryInterface(IID_IKsControl, reinterpret_cast<void **>(&control)), S_OK);
-        filter->Release();
+        ComPtr<IKsControl> control;
+        QCOMPARE(filter->QueryInterface(IID_IKsControl, control.putVoid()), S_OK);
+        filter.reset();
         QCOMPARE(fixture.sim().openDescriptors(), size_t(1));
-        control->Release();
+        control.reset();
         QCOMPARE(fixture.sim().openDescriptors(), size_t(0));
         QCOMPARE(fixture.leaks(), QString());
     }
@@ -210,8 +286,9 @@ private slots:
                                               KSPROPERTY_CAMERACONTROL_TILT_RELATIVE, &record,
                                               sizeof(record), &record, sizeof(record))));
         }
-        // Each operation probes both capture nodes and the metadata node, then binds.
-        QCOMPARE(fixture.sim().opens(), 4 * 10000);
+        // Each operation probes the camera's node and binds it; the nodes after
+        // it are never opened.
+        QCOMPARE(fixture.sim().opens(), 2 * 10000);
         QCOMPARE(fixture.sim().closes(), fixture.sim().opens());
         QCOMPARE(fixture.leaks(), QString());
     }
@@ -234,6 +311,41 @@ private slots:
         QFETCH(QString, name);
         QFETCH(long, number);
         QCOMPARE(LinuxSystem::videoNodeNumber(name.toUtf8().constData()), number);
+    }
+
+    // The bInterfaceNumber file of the node's USB interface, as the kernel
+    // writes it ("%02x\n") and as it should not be.
+    void interfaceNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("number");
+        QTest::newRow("00") << QByteArray("00\n") << 0 << 0;
+        QTest::newRow("02") << QByteArray("02\n") << 0 << 2;
+        QTest::newRow("hexadecimal") << QByteArray("0a\n") << 0 << 10;
+        QTest::newRow("highest") << QByteArray("ff\n") << 0 << 255;
+        QTest::newRow("no newline") << QByteArray("03") << 0 << 3;
+        QTest::newRow("missing") << QByteArray() << -ENOENT << -1;
+        QTest::newRow("empty") << QByteArray("") << -EINVAL << -1;
+        QTest::newRow("newline only") << QByteArray("\n") << -EINVAL << -1;
+        QTest::newRow("three digits") << QByteArray("100\n") << -EINVAL << -1;
+        QTest::newRow("not hexadecimal") << QByteArray("0g\n") << -EINVAL << -1;
+        QTest::newRow("two lines") << QByteArray("0\n\n") << -EINVAL << -1;
+    }
+
+    void interfaceNumbers()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, result);
+        QFETCH(int, number);
+        BackendFixture fixture;
+        SimulatedNode &node = fixture.sim().addUvcCamera(0, "PTZ Camera", camera());
+        node.hasInterfaceNumber = !file.isNull();
+        node.interfaceNumber = file.toStdString();
+        V4l2Device device;
+        uint8_t read = 0x5a;
+        QCOMPARE(device.readInterfaceNumber(fixture.sim(), &read), result);
+        QCOMPARE(int(read), result == 0 ? number : 0x5a);
     }
 };
 

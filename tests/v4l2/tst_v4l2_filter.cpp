@@ -2,9 +2,14 @@
 // extension-unit requests through UVCIOC_CTRL_QUERY and the standard property
 // sets through V4L2 controls.
 #include "backend_fixture.h"
+#include "com_ptr.h"
+#include "ks_interfaces.h"
+#include "ks_properties.h"
 #include "v4l2/hresult_from_errno.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 #include <linux/usb/video.h>
 #include <linux/uvcvideo.h>
@@ -74,35 +79,59 @@ private slots:
         m_fixture.reset();
     }
 
+    // The nodes are the units and terminals of the node's own VideoControl
+    // interface, the one its sysfs device names by bInterfaceNumber.
     void topology_data()
     {
         QTest::addColumn<QByteArray>("descriptors");
         QTest::addColumn<bool>("readable");
+        QTest::addColumn<QByteArray>("interfaceNumber"); // the file; null when missing
         QTest::addColumn<QString>("types");
 
         auto bytes = [](const std::vector<uint8_t> &d) {
             return QByteArray(reinterpret_cast<const char *>(d.data()), int(d.size()));
         };
+        const QByteArray one = bytes(UvcDescriptorBuilder::camera({kVendorUnitGuid}));
         const QByteArray two =
             bytes(UvcDescriptorBuilder::camera({kOtherUnitGuid, kVendorUnitGuid}));
+        const QByteArray first("00\n");
         QTest::newRow("no extension unit")
-            << bytes(UvcDescriptorBuilder::camera({})) << true << "S S S";
-        QTest::newRow("one extension unit")
-            << bytes(UvcDescriptorBuilder::camera({kVendorUnitGuid})) << true << "S S D S";
-        QTest::newRow("two extension units") << two << true << "S S D D S";
+            << bytes(UvcDescriptorBuilder::camera({})) << true << first << "S S S";
+        QTest::newRow("one extension unit") << one << true << first << "S S D S";
+        QTest::newRow("two extension units") << two << true << first << "S S D D S";
         QTest::newRow("truncated in the second unit")
-            << two.left(two.lastIndexOf(QByteArray::fromHex("1c2406")) + 5) << true << "S S D";
-        QTest::newRow("descriptors not readable") << QByteArray() << false << "";
+            << two.left(two.lastIndexOf(QByteArray::fromHex("1c2406")) + 5) << true << first
+            << "S S D";
+        QTest::newRow("descriptors not readable") << QByteArray() << false << first << "";
+        QTest::newRow("interface number not readable") << one << true << QByteArray() << "";
+        QTest::newRow("interface number not a number") << one << true << QByteArray("zz\n") << "";
+
+        // A colour camera with the vendor unit and an infrared camera with a unit
+        // of its own, in one USB device, in both orders.
+        UvcDescriptorBuilder infrared;
+        infrared.inputTerminal(1).extensionUnit(9, kOtherUnitGuid, 1).outputTerminal(10, 9);
+        const UvcDescriptorBuilder colour = UvcDescriptorBuilder::cameraFunction({kVendorUnitGuid});
+        const QByteArray colourFirst = bytes(UvcDescriptorBuilder::device({colour, infrared}));
+        const QByteArray infraredFirst = bytes(UvcDescriptorBuilder::device({infrared, colour}));
+        QTest::newRow("colour node, colour first") << colourFirst << true << first << "S S D S";
+        QTest::newRow("infrared node, colour first")
+            << colourFirst << true << QByteArray("02\n") << "S D S";
+        QTest::newRow("infrared node, infrared first") << infraredFirst << true << first << "S D S";
+        QTest::newRow("colour node, infrared first")
+            << infraredFirst << true << QByteArray("02\n") << "S S D S";
     }
 
     void topology()
     {
         QFETCH(QByteArray, descriptors);
         QFETCH(bool, readable);
+        QFETCH(QByteArray, interfaceNumber);
         QFETCH(QString, types);
         SimulatedNode &node = sim().addUvcCamera(
             0, "PTZ Camera", std::vector<uint8_t>(descriptors.begin(), descriptors.end()));
         node.hasDescriptors = readable;
+        node.hasInterfaceNumber = !interfaceNumber.isNull();
+        node.interfaceNumber = interfaceNumber.toStdString();
         bindCamera();
 
         ComPtr<IKsTopologyInfo> topology;
@@ -346,6 +375,53 @@ private slots:
             SUCCEEDED(m_properties->Set(set, id, &record, sizeof(record), &record, sizeof(record))),
             succeeds);
         QCOMPARE(BackendFixture::controlCalls(sim()), calls);
+    }
+
+    // A manual white balance switches automatic balance off first. A camera
+    // without it, whose missing control the kernel answers with EINVAL, is
+    // always manual and still gets the temperature; any other refusal stops.
+    void manualWhiteBalance_data()
+    {
+        QTest::addColumn<int>("automatic"); // 0 present, 1 missing, or the refusal
+        QTest::addColumn<bool>("temperature");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QStringList>("calls");
+
+        const QStringList both = {"S auto_white_balance=0", "S white_balance_temperature=5000"};
+        QTest::newRow("automatic control present") << 0 << true << true << both;
+        QTest::newRow("no automatic control") << 1 << true << true << both;
+        QTest::newRow("automatic control busy")
+            << -EBUSY << true << false << QStringList{"S auto_white_balance=0"};
+        QTest::newRow("automatic control refused")
+            << -EACCES << true << false << QStringList{"S auto_white_balance=0"};
+        QTest::newRow("no white balance at all") << 1 << false << false << both;
+    }
+
+    void manualWhiteBalance()
+    {
+        QFETCH(int, automatic);
+        QFETCH(bool, temperature);
+        QFETCH(bool, succeeds);
+        QFETCH(QStringList, calls);
+        vendorCamera();
+        std::map<uint32_t, SimulatedControl> &controls = sim().node(0)->controls;
+        if (automatic == 1)
+            controls.erase(V4L2_CID_AUTO_WHITE_BALANCE);
+        else
+            controls[V4L2_CID_AUTO_WHITE_BALANCE].refusal = automatic;
+        if (!temperature)
+            controls.erase(V4L2_CID_WHITE_BALANCE_TEMPERATURE);
+
+        KSPROPERTY_VIDEOPROCAMP_S2 record = {};
+        record.Value = 5000;
+        record.Flags = KSPROPERTY_VIDEOPROCAMP_FLAGS_MANUAL;
+        QCOMPARE(SUCCEEDED(m_properties->Set(PROPSETID_VIDCAP_VIDEOPROCAMP,
+                                             KSPROPERTY_VIDEOPROCAMP_WHITEBALANCE, &record,
+                                             sizeof(record), &record, sizeof(record))),
+                 succeeds);
+        QCOMPARE(BackendFixture::controlCalls(sim()), calls);
+        if (succeeds)
+            QCOMPARE(controls[V4L2_CID_WHITE_BALANCE_TEMPERATURE].value, 5000);
     }
 
     void getProperty_data()

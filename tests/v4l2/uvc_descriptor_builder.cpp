@@ -18,9 +18,9 @@ void appendInterface(std::vector<uint8_t> *out, uint8_t number, uint8_t subclass
 
 // A streaming interface: its class-specific subtypes reuse the numbers of the
 // control interface's units, which the parser must not take for units.
-void appendStreamingInterface(std::vector<uint8_t> *out)
+void appendStreamingInterface(std::vector<uint8_t> *out, uint8_t number)
 {
-    appendInterface(out, 1, UVC_SC_VIDEOSTREAMING, 0);
+    appendInterface(out, number, UVC_SC_VIDEOSTREAMING, 0);
     append(out, {14, USB_DT_CS_INTERFACE, UVC_VS_INPUT_HEADER, 1, 0, 0, 0x81, 0, 3, 0, 0, 0, 1, 0});
     std::vector<uint8_t> format = {27, USB_DT_CS_INTERFACE, UVC_VS_FORMAT_UNCOMPRESSED, 1, 1};
     format.resize(27, 0);
@@ -81,21 +81,38 @@ UvcDescriptorBuilder &UvcDescriptorBuilder::raw(const std::vector<uint8_t> &byte
     return *this;
 }
 
+void UvcDescriptorBuilder::appendFunction(std::vector<uint8_t> *out, uint8_t controlInterface) const
+{
+    append(out, {8, USB_DT_INTERFACE_ASSOCIATION, controlInterface, 2, USB_CLASS_VIDEO,
+                 UVC_SC_VIDEO_INTERFACE_COLLECTION, 0, 0});
+    appendInterface(out, controlInterface, UVC_SC_VIDEOCONTROL, 1);
+    const uint16_t headerTotal = static_cast<uint16_t>(13 + m_controlDescriptors.size());
+    append(out, {13, USB_DT_CS_INTERFACE, UVC_VC_HEADER, 0x10, 0x01,
+                 static_cast<uint8_t>(headerTotal & 0xff), static_cast<uint8_t>(headerTotal >> 8),
+                 0x00, 0x6c, 0xdc, 0x02, 1, static_cast<uint8_t>(controlInterface + 1)});
+    out->insert(out->end(), m_controlDescriptors.begin(), m_controlDescriptors.end());
+    append(out, {7, USB_DT_ENDPOINT, static_cast<uint8_t>(0x83 + controlInterface), 0x03, 0x10,
+                 0x00, 0x06});
+    append(out, {5, USB_DT_CS_ENDPOINT, UVC_EP_INTERRUPT, 0x10, 0x00});
+    appendStreamingInterface(out, static_cast<uint8_t>(controlInterface + 1));
+}
+
 std::vector<uint8_t> UvcDescriptorBuilder::build() const
 {
+    return device({*this});
+}
+
+std::vector<uint8_t>
+UvcDescriptorBuilder::device(const std::vector<UvcDescriptorBuilder> &functions)
+{
     std::vector<uint8_t> config;
-    append(&config, {USB_DT_CONFIG_SIZE, USB_DT_CONFIG, 0, 0, 2, 1, 0, 0x80, 250});
-    append(&config, {8, USB_DT_INTERFACE_ASSOCIATION, 0, 2, USB_CLASS_VIDEO,
-                     UVC_SC_VIDEO_INTERFACE_COLLECTION, 0, 0});
-    appendInterface(&config, 0, UVC_SC_VIDEOCONTROL, 1);
-    const uint16_t headerTotal = static_cast<uint16_t>(13 + m_controlDescriptors.size());
-    append(&config, {13, USB_DT_CS_INTERFACE, UVC_VC_HEADER, 0x10, 0x01,
-                     static_cast<uint8_t>(headerTotal & 0xff),
-                     static_cast<uint8_t>(headerTotal >> 8), 0x00, 0x6c, 0xdc, 0x02, 1, 1});
-    config.insert(config.end(), m_controlDescriptors.begin(), m_controlDescriptors.end());
-    append(&config, {7, USB_DT_ENDPOINT, 0x83, 0x03, 0x10, 0x00, 0x06});
-    append(&config, {5, USB_DT_CS_ENDPOINT, UVC_EP_INTERRUPT, 0x10, 0x00});
-    appendStreamingInterface(&config);
+    const uint8_t interfaces = static_cast<uint8_t>(2 * functions.size());
+    append(&config, {USB_DT_CONFIG_SIZE, USB_DT_CONFIG, 0, 0, interfaces, 1, 0, 0x80, 250});
+    uint8_t controlInterface = 0;
+    for (const UvcDescriptorBuilder &function : functions) {
+        function.appendFunction(&config, controlInterface);
+        controlInterface = static_cast<uint8_t>(controlInterface + 2);
+    }
     config[2] = static_cast<uint8_t>(config.size() & 0xff);
     config[3] = static_cast<uint8_t>(config.size() >> 8);
 
@@ -109,7 +126,8 @@ std::vector<uint8_t> UvcDescriptorBuilder::build() const
     return file;
 }
 
-std::vector<uint8_t> UvcDescriptorBuilder::camera(const std::vector<UvcGuid> &extensionUnits)
+UvcDescriptorBuilder
+UvcDescriptorBuilder::cameraFunction(const std::vector<UvcGuid> &extensionUnits)
 {
     UvcDescriptorBuilder builder;
     builder.inputTerminal(1).processingUnit(2, 1);
@@ -119,5 +137,10 @@ std::vector<uint8_t> UvcDescriptorBuilder::camera(const std::vector<UvcGuid> &ex
         ++id;
     }
     builder.outputTerminal(id, static_cast<uint8_t>(id - 1));
-    return builder.build();
+    return builder;
+}
+
+std::vector<uint8_t> UvcDescriptorBuilder::camera(const std::vector<UvcGuid> &extensionUnits)
+{
+    return cameraFunction(extensionUnits).build();
 }

@@ -13,7 +13,7 @@ HRESULT hresultFromErrno(int error)
         return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
     case EACCES:
     case EPERM:
-        return HRESULT_FROM_WIN32(5); // ERROR_ACCESS_DENIED
+        return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
     case EINVAL:
     case ERANGE:
         return E_INVALIDARG;

@@ -1,28 +1,42 @@
 #include "linux_system.h"
 
+#include "unique_fd.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace {
+
+struct DirectoryCloser
+{
+    void operator()(DIR *dir) const { closedir(dir); }
+};
+using Directory = std::unique_ptr<DIR, DirectoryCloser>;
+
+} // namespace
+
+LinuxSystem::LinuxSystem(std::string deviceFolder) : m_deviceFolder(std::move(deviceFolder)) {}
+
 std::vector<unsigned> LinuxSystem::videoNodes()
 {
     std::vector<unsigned> nodes;
-    DIR *dir = opendir("/dev");
+    const Directory dir(opendir(m_deviceFolder.c_str()));
     if (!dir)
         return nodes;
-    while (const dirent *entry = readdir(dir)) {
+    while (const dirent *entry = readdir(dir.get())) {
         const long number = videoNodeNumber(entry->d_name);
         if (number >= 0)
             nodes.push_back(static_cast<unsigned>(number));
     }
-    closedir(dir);
-    std::sort(nodes.begin(), nodes.end());
     return nodes;
 }
 
@@ -48,28 +62,27 @@ long LinuxSystem::videoNodeNumber(const char *name)
 int LinuxSystem::readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data)
 {
     data->clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -errno;
+    const int opened = open(path, O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
+        return opened;
+    const UniqueFd fd(*this, opened);
     // sysfs files are small: read in pages rather than reserving maxSize.
     uint8_t page[4096];
-    int ret = 0;
     while (data->size() < maxSize) {
         const size_t wanted = std::min(sizeof(page), maxSize - data->size());
-        const ssize_t n = ::read(fd, page, wanted);
+        const ssize_t n = ::read(fd.get(), page, wanted);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ret = -errno;
+            const int error = errno;
             data->clear();
-            break;
+            return -error;
         }
         if (n == 0)
             break;
         data->insert(data->end(), page, page + n);
     }
-    ::close(fd);
-    return ret;
+    return 0;
 }
 
 int LinuxSystem::readLink(const std::string &path, std::string *target)

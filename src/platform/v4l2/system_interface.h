@@ -16,7 +16,8 @@ class SystemInterface
 public:
     virtual ~SystemInterface() = default;
 
-    // The numbers N of the /dev/videoN nodes, in ascending order.
+    // The numbers N of the /dev/videoN nodes, in the order the directory lists
+    // them, which is no particular one.
     virtual std::vector<unsigned> videoNodes() = 0;
     // Reads at most maxSize bytes of a file; sysfs files are small.
     virtual int readFile(const std::string &path, size_t maxSize, std::vector<uint8_t> *data) = 0;

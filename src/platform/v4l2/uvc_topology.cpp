@@ -16,6 +16,12 @@ constexpr size_t kExtensionUnitFixedSize = 24; // + bNrInPins + bControlSize
 constexpr size_t kGuidOffset = 4;
 constexpr size_t kExtensionNrInPinsOffset = 21;
 
+// Fields of the standard interface descriptor (USB 2.0, 9.6.5).
+constexpr size_t kInterfaceNumberOffset = 2;
+constexpr size_t kAlternateSettingOffset = 3;
+constexpr size_t kInterfaceClassOffset = 5;
+constexpr size_t kInterfaceSubClassOffset = 6;
+
 } // namespace
 
 bool UvcNode::isExtensionUnit() const
@@ -23,13 +29,15 @@ bool UvcNode::isExtensionUnit() const
     return subtype == UVC_VC_EXTENSION_UNIT;
 }
 
-UvcTopology UvcTopology::parse(const uint8_t *data, size_t size)
+UvcTopology UvcTopology::parse(const uint8_t *data, size_t size, uint8_t interfaceNumber)
 {
     UvcTopology topology;
     if (!data)
         return topology;
 
-    bool inVideoControl = false;
+    // A device can have several video functions, each with a VideoControl
+    // interface of its own; only the node's own one is its camera.
+    bool inControlInterface = false;
     unsigned configurations = 0;
     size_t pos = 0;
     while (size - pos >= 2) {
@@ -44,13 +52,15 @@ UvcTopology UvcTopology::parse(const uint8_t *data, size_t size)
             // interfaces and shift every node index after them.
             if (++configurations > 1)
                 break;
-            inVideoControl = false;
+            inControlInterface = false;
         } else if (type == USB_DT_INTERFACE) {
             if (length < USB_DT_INTERFACE_SIZE)
                 break;
-            inVideoControl =
-                descriptor[5] == USB_CLASS_VIDEO && descriptor[6] == UVC_SC_VIDEOCONTROL;
-        } else if (type == USB_DT_CS_INTERFACE && inVideoControl) {
+            inControlInterface = descriptor[kInterfaceNumberOffset] == interfaceNumber &&
+                                 descriptor[kAlternateSettingOffset] == 0 &&
+                                 descriptor[kInterfaceClassOffset] == USB_CLASS_VIDEO &&
+                                 descriptor[kInterfaceSubClassOffset] == UVC_SC_VIDEOCONTROL;
+        } else if (type == USB_DT_CS_INTERFACE && inControlInterface) {
             if (!topology.addNode(descriptor, length))
                 break;
         }

@@ -17,15 +17,18 @@ struct UvcNode
     bool isExtensionUnit() const;
 };
 
-// The units and terminals of a USB device, read from the raw descriptors that
-// sysfs exposes: the device descriptor followed by the configuration blobs.
+// The units and terminals of one VideoControl interface, read from the raw
+// descriptors of its USB device that sysfs exposes: the device descriptor
+// followed by the configuration blobs.
 class UvcTopology
 {
 public:
-    // The descriptors come from the device. Each bLength is checked against
-    // what is left and against what its kind needs; the first one that does not
-    // fit ends the walk, keeping the nodes found before it.
-    static UvcTopology parse(const uint8_t *data, size_t size);
+    // The class-specific descriptors of the VideoControl interface
+    // interfaceNumber (alternate setting 0) of the first configuration. The
+    // descriptors come from the device. Each bLength is checked against what is
+    // left and against what its kind needs; the first one that does not fit
+    // ends the walk, keeping the nodes found before it.
+    static UvcTopology parse(const uint8_t *data, size_t size, uint8_t interfaceNumber);
 
     const std::vector<UvcNode> &nodes() const { return m_nodes; }
 

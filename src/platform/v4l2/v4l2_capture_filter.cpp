@@ -4,6 +4,7 @@
 #include "ks_properties.h"
 #include "system_interface.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <linux/usb/video.h>
@@ -19,7 +20,7 @@ constexpr GUID kStandardNodeType = {
 
 const HRESULT kMoreData = HRESULT_FROM_WIN32(ERROR_MORE_DATA);
 const HRESULT kNotFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
-const HRESULT kSetNotFound = HRESULT_FROM_WIN32(1170); // ERROR_SET_NOT_FOUND
+const HRESULT kSetNotFound = HRESULT_FROM_WIN32(ERROR_SET_NOT_FOUND);
 
 // The camera-control and video-processing properties that have a V4L2
 // control. White balance needs two controls and is handled on its own; roll
@@ -200,10 +201,15 @@ HRESULT V4l2CaptureFilter::getControl(uint32_t id, int32_t *value)
     return S_OK;
 }
 
-HRESULT V4l2CaptureFilter::setControl(uint32_t id, int32_t value)
+int V4l2CaptureFilter::writeControl(uint32_t id, int32_t value)
 {
     v4l2_control control = {id, value};
-    const int ret = m_node.system()->ioctl(m_node.get(), VIDIOC_S_CTRL, &control);
+    return m_node.system()->ioctl(m_node.get(), VIDIOC_S_CTRL, &control);
+}
+
+HRESULT V4l2CaptureFilter::setControl(uint32_t id, int32_t value)
+{
+    const int ret = writeControl(id, value);
     return ret < 0 ? hresultFromErrno(ret) : S_OK;
 }
 
@@ -213,10 +219,12 @@ HRESULT V4l2CaptureFilter::setWhiteBalance(int32_t value, ULONG flags)
         return setControl(V4L2_CID_AUTO_WHITE_BALANCE, 1);
     if (flags != KSPROPERTY_VIDEOPROCAMP_FLAGS_MANUAL)
         return E_INVALIDARG;
-    // The temperature is refused while the camera balances by itself.
-    const HRESULT hr = setControl(V4L2_CID_AUTO_WHITE_BALANCE, 0);
-    if (FAILED(hr))
-        return hr;
+    // The temperature is refused while the camera balances by itself. A camera
+    // without automatic white balance, whose control the kernel answers with
+    // EINVAL, is always manual and takes the temperature as it is.
+    const int ret = writeControl(V4L2_CID_AUTO_WHITE_BALANCE, 0);
+    if (ret < 0 && ret != -EINVAL)
+        return hresultFromErrno(ret);
     return setControl(V4L2_CID_WHITE_BALANCE_TEMPERATURE, value);
 }
 

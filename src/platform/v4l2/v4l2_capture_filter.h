@@ -41,6 +41,7 @@ private:
                       ULONG *returned);
 
     HRESULT getControl(uint32_t id, int32_t *value);
+    int writeControl(uint32_t id, int32_t value); // 0 or a negative errno
     HRESULT setControl(uint32_t id, int32_t value);
     HRESULT setWhiteBalance(int32_t value, ULONG flags);
 

@@ -1,8 +1,8 @@
 #ifndef PLATFORM_V4L2_V4L2_DEVICE_H
 #define PLATFORM_V4L2_V4L2_DEVICE_H
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 class SystemInterface;
 
@@ -15,12 +15,20 @@ struct V4l2Device
     bool uvc = false;   // driven by the kernel's UVC driver
 
     std::string devicePath() const;
+    // sysfs: the node's device is the USB interface the driver is bound to,
+    // and that interface's parent is the USB device.
     std::string descriptorsPath() const;
     std::string driverLinkPath() const;
+    std::string interfaceNumberPath() const;
 
-    // The capture nodes, in ascending N. Metadata and output nodes of the
-    // same device are left out.
-    static std::vector<V4l2Device> scan(SystemInterface &system);
+    // The bInterfaceNumber of the node's USB interface: 0, or a negative errno
+    // when it cannot be read or is not a number.
+    int readInterfaceNumber(SystemInterface &system, uint8_t *number) const;
+
+    // Opens /dev/videoN read-only and asks what it is: true and the device
+    // filled in for a video capture node, false for anything else (metadata and
+    // output nodes, nodes that cannot be opened or asked).
+    static bool probe(SystemInterface &system, unsigned index, V4l2Device *device);
 };
 
 #endif // PLATFORM_V4L2_V4L2_DEVICE_H

@@ -1,8 +1,8 @@
 #include "v4l2_device_enum.h"
 
+#include "com_ptr.h"
 #include "system_device_enum.h"
 #include "system_interface.h"
-#include "v4l2_device.h"
 #include "v4l2_enum_moniker.h"
 
 HRESULT V4l2DeviceEnum::CreateClassEnumerator(REFCLSID clsidDeviceClass,
@@ -13,10 +13,12 @@ HRESULT V4l2DeviceEnum::CreateClassEnumerator(REFCLSID clsidDeviceClass,
     *ppEnumMoniker = nullptr;
     if (clsidDeviceClass != CLSID_VideoInputDeviceCategory)
         return S_FALSE;
-    std::vector<V4l2Device> devices = V4l2Device::scan(SystemInterface::current());
-    if (devices.empty())
+    SystemInterface &system = SystemInterface::current();
+    ComPtr<V4l2EnumMoniker> enumerator(new V4l2EnumMoniker(system, system.videoNodes()));
+    // An empty category has no enumerator: probe only up to the first capture node.
+    if (!enumerator->hasNext())
         return S_FALSE;
-    *ppEnumMoniker = new V4l2EnumMoniker(std::move(devices));
+    *ppEnumMoniker = enumerator.detach();
     return S_OK;
 }
 
@@ -24,8 +26,6 @@ HRESULT CreateSystemDeviceEnum(REFIID riid, void **ppv)
 {
     if (ppv == nullptr)
         return E_POINTER;
-    auto *enumerator = new V4l2DeviceEnum;
-    const HRESULT hr = enumerator->QueryInterface(riid, ppv);
-    enumerator->Release();
-    return hr;
+    const ComPtr<V4l2DeviceEnum> enumerator(new V4l2DeviceEnum);
+    return enumerator->QueryInterface(riid, ppv);
 }

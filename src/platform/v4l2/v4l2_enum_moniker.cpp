@@ -2,7 +2,25 @@
 
 #include "v4l2_moniker.h"
 
-V4l2EnumMoniker::V4l2EnumMoniker(std::vector<V4l2Device> devices) : m_devices(std::move(devices)) {}
+#include <algorithm>
+
+V4l2EnumMoniker::V4l2EnumMoniker(SystemInterface &system, std::vector<unsigned> nodes)
+    : m_system(system), m_nodes(std::move(nodes))
+{
+    // A directory lists its entries in no particular order; the devices' order
+    // must not change from one enumeration to the next.
+    std::sort(m_nodes.begin(), m_nodes.end());
+}
+
+bool V4l2EnumMoniker::hasNext()
+{
+    while (m_next == m_devices.size() && m_nextNode < m_nodes.size()) {
+        V4l2Device device;
+        if (V4l2Device::probe(m_system, m_nodes[m_nextNode++], &device))
+            m_devices.push_back(std::move(device));
+    }
+    return m_next < m_devices.size();
+}
 
 HRESULT V4l2EnumMoniker::Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched)
 {
@@ -12,7 +30,7 @@ HRESULT V4l2EnumMoniker::Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched)
     if (celt != 1 && pceltFetched == nullptr)
         return E_INVALIDARG;
     ULONG fetched = 0;
-    while (fetched < celt && m_next < m_devices.size())
+    while (fetched < celt && hasNext())
         rgelt[fetched++] = new V4l2Moniker(m_devices[m_next++]);
     if (pceltFetched)
         *pceltFetched = fetched;
@@ -21,6 +39,7 @@ HRESULT V4l2EnumMoniker::Next(ULONG celt, IMoniker **rgelt, ULONG *pceltFetched)
 
 HRESULT V4l2EnumMoniker::Reset()
 {
+    // The nodes probed so far keep what they answered: one enumeration, one list.
     m_next = 0;
     return S_OK;
 }

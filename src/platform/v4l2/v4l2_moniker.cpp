@@ -1,12 +1,16 @@
 #include "v4l2_moniker.h"
 
 #include "base_filter.h"
+#include "com_ptr.h"
 #include "hresult_from_errno.h"
 #include "system_interface.h"
 #include "unique_fd.h"
 #include "uvc_topology.h"
 #include "v4l2_capture_filter.h"
 #include "v4l2_property_bag.h"
+
+#include <cstdint>
+#include <vector>
 
 #include <fcntl.h>
 
@@ -15,11 +19,25 @@ namespace {
 // Far more than any camera's configurations; a longer file is read in part.
 constexpr size_t kMaxDescriptorsSize = 256 * 1024;
 
+// Hands out the caller's interface of a new object and gives up the creator's
+// reference, so the caller's is the only one left.
 HRESULT handOut(IUnknown *object, REFIID riid, void **ppv)
 {
-    const HRESULT hr = object->QueryInterface(riid, ppv);
-    object->Release();
-    return hr;
+    const ComPtr<IUnknown> created(object);
+    return created->QueryInterface(riid, ppv);
+}
+
+// The units and terminals of the node's own VideoControl interface. A device
+// whose interface or descriptors cannot be read still binds, with no nodes.
+UvcTopology readTopology(SystemInterface &system, const V4l2Device &device)
+{
+    uint8_t interfaceNumber = 0;
+    if (device.readInterfaceNumber(system, &interfaceNumber) < 0)
+        return UvcTopology();
+    std::vector<uint8_t> descriptors;
+    if (system.readFile(device.descriptorsPath(), kMaxDescriptorsSize, &descriptors) < 0)
+        return UvcTopology();
+    return UvcTopology::parse(descriptors.data(), descriptors.size(), interfaceNumber);
 }
 
 } // namespace
@@ -40,12 +58,7 @@ HRESULT V4l2Moniker::BindToObject(IBindCtx *, IMoniker *, REFIID riidResult, voi
         return hresultFromErrno(fd);
     UniqueFd node(system, fd);
 
-    // A device without readable descriptors still binds, with no nodes.
-    std::vector<uint8_t> descriptors;
-    system.readFile(m_device.descriptorsPath(), kMaxDescriptorsSize, &descriptors);
-    UvcTopology topology = UvcTopology::parse(descriptors.data(), descriptors.size());
-
-    auto *filter = new V4l2CaptureFilter(std::move(node), std::move(topology));
+    auto *filter = new V4l2CaptureFilter(std::move(node), readTopology(system, m_device));
     return handOut(filter->unknown(), riidResult, ppvResult);
 }
 

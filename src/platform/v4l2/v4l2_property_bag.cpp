@@ -1,26 +1,23 @@
 #include "v4l2_property_bag.h"
 
 #include "bstr.h"
+#include "guid.h"
 #include "ks_properties.h"
 #include "text_conversion.h"
-
-#include <cstdio>
-#include <vector>
 
 namespace {
 
 // Our own class for capture nodes of other drivers: the camera control code
 // looks only for the proxy class, so these are listed but never bound.
-const char kOtherFilterClass[] = "{DF086ABA-BCAC-4191-8204-9DC0F38D8F42}";
+constexpr CLSID kOtherFilterClass = {
+    0xDF086ABA, 0xBCAC, 0x4191, {0x82, 0x04, 0x9D, 0xC0, 0xF3, 0x8D, 0x8F, 0x42}};
 
-std::string proxyClassText()
+// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", as a property bag shows a class.
+std::u16string classText(REFCLSID id)
 {
-    const GUID &id = CLSID_Proxy;
-    char text[40];
-    std::snprintf(text, sizeof(text), "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                  id.Data1, id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3],
-                  id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
-    return text;
+    OLECHAR text[39]; // braces, 32 digits, 4 hyphens and the zero
+    const int written = StringFromGUID2(id, text, static_cast<int>(sizeof(text) / sizeof(text[0])));
+    return std::u16string(text, static_cast<size_t>(written > 0 ? written - 1 : 0));
 }
 
 // UTF-16 of UTF-8 text, or an empty result when it is not valid UTF-8.
@@ -63,19 +60,14 @@ std::u16string widenDeviceText(const std::string &text)
 
 V4l2PropertyBag::V4l2PropertyBag(V4l2Device device) : m_device(std::move(device)) {}
 
-const char *V4l2PropertyBag::otherFilterClass()
-{
-    return kOtherFilterClass;
-}
-
-bool V4l2PropertyBag::entry(const std::u16string &name, std::string *value) const
+bool V4l2PropertyBag::entry(const std::u16string &name, std::u16string *value) const
 {
     if (name == u"CLSID")
-        *value = m_device.uvc ? proxyClassText() : std::string(kOtherFilterClass);
+        *value = classText(m_device.uvc ? CLSID_Proxy : kOtherFilterClass);
     else if (name == u"FriendlyName")
-        *value = m_device.card;
+        *value = widenDeviceText(m_device.card);
     else if (name == u"DevicePath")
-        *value = m_device.devicePath();
+        *value = widen(m_device.devicePath());
     else
         return false;
     return true;
@@ -87,12 +79,11 @@ HRESULT V4l2PropertyBag::Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *)
         return E_POINTER;
     if (pVar->vt != VT_BSTR && pVar->vt != VT_EMPTY)
         return E_INVALIDARG;
-    std::string value;
+    std::u16string value;
     if (!entry(pszPropName, &value))
         return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
 
-    const std::u16string wide = widenDeviceText(value);
-    BSTR text = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+    BSTR text = SysAllocStringLen(value.data(), static_cast<UINT>(value.size()));
     if (text == nullptr)
         return E_OUTOFMEMORY;
     pVar->vt = VT_BSTR;

@@ -16,11 +16,8 @@ public:
 
     HRESULT Read(LPCOLESTR pszPropName, VARIANT *pVar, IErrorLog *pErrorLog) override;
 
-    // Filter class text of the nodes the kernel's UVC driver does not serve.
-    static const char *otherFilterClass();
-
 private:
-    bool entry(const std::u16string &name, std::string *value) const;
+    bool entry(const std::u16string &name, std::u16string *value) const;
 
     V4l2Device m_device;
 };
