@@ -3,6 +3,7 @@
 // lines written to standard output and standard error.
 #include "backend_fixture.h"
 #include "camera_control.h"
+#include "camera_state_guard.h"
 #include "output_capture.h"
 
 #include <QtTest>
@@ -66,7 +67,7 @@ private slots:
 
     void cleanup()
     {
-        ReleaseVideoDevice();
+        CameraStateGuard::reset();
         QCOMPARE(m_fixture->leaks(), QString());
         m_fixture.reset();
     }
