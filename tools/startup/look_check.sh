@@ -95,7 +95,8 @@ shoot()
         shift
     fi
     startup_start_x $composite
-    local environment=(HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+    local environment=(HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$STARTUP_TMP/no-bus")
     local variable
     for variable in LANG LC_ALL XDG_RUNTIME_DIR; do
         [ -z "${!variable:-}" ] || environment+=("$variable=${!variable}")

@@ -18,7 +18,8 @@
 # alternate A B, B A, ..., so that a drifting machine weighs on both alike;
 # the figures are medians, the ratio the median of the pairs' A/B. The
 # programs get a clean environment (no session bus, no desktop settings), and
-# no camera: see startup_lib.sh.
+# no camera: see startup_lib.sh. The machine's load shows in the absolute
+# times; compare the ratios.
 # shellcheck source=tools/startup/startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 startup_isolate "$@"
@@ -59,7 +60,9 @@ run_once()
     local program=$1 paint="$STARTUP_TMP/paint" log="$STARTUP_TMP/program.log" i
     startup_start_x $composite
     rm -f "$paint"
+    # A session bus that cannot be reached: no machine starts one on demand.
     local environment=(HOME="$HOME" PATH="$PATH" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$STARTUP_TMP/no-bus"
         FIRST_PAINT_FILE="$paint" LD_PRELOAD="$shim")
     local variable
     for variable in LANG LC_ALL XDG_RUNTIME_DIR; do
