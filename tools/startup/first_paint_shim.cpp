@@ -7,8 +7,10 @@
 // followed by a copy into the window. Only requests aimed at a window the
 // program created count; puts into pixmaps (cursors, the copy's source) do not.
 //
-// FIRST_PAINT_FILE names the file that receives one line, the wall-clock time
-// of that request in microseconds since the epoch and the request's name.
+// FIRST_PAINT_FILE names the file that receives one line: the wall-clock time
+// of that request in microseconds since the epoch, the processor time the
+// process had used by then in microseconds (less swayed by a busy machine than
+// the wall clock), and the request's name.
 #include <xcb/xcb.h>
 
 #include <atomic>
@@ -56,19 +58,25 @@ bool isWindow(xcb_drawable_t drawable)
     return false;
 }
 
+long long microseconds(const timespec &time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
+}
+
 void notePaint(xcb_drawable_t drawable, const char *request)
 {
     if (gNoted.load() || !isWindow(drawable) || gNoted.exchange(true))
         return;
     timespec now{};
+    timespec used{};
     clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     const char *path = std::getenv("FIRST_PAINT_FILE");
     if (!path)
         return;
-    char line[96];
-    const int length =
-        std::snprintf(line, sizeof(line), "%lld %s\n",
-                      static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000, request);
+    char line[128];
+    const int length = std::snprintf(line, sizeof(line), "%lld %lld %s\n", microseconds(now),
+                                     microseconds(used), request);
     const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return;

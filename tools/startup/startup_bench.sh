@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up figures of the panel beside a minimal Qt widgets window: the time
-# from starting the program to its first paint, and its resident memory once
-# it has started. Run on demand after a build; the tests never run it.
+# from starting the program to its first paint, the processor time it used up
+# to then, and its resident memory once it has started. Run on demand after a build; the tests never run it.
 #
 #   tools/startup/startup_bench.sh [-n RUNS] [-c] [-e VAR=VALUE]... [-b BUILD_DIR] [A [B]]
 #
@@ -54,7 +54,8 @@ startup_need Xvfb xwininfo
 startup_tmp
 
 # run_once PROGRAM: sets RUN_MS, the time to the first paint in milliseconds,
-# and RUN_KB, VmRSS in kB $settle seconds later.
+# RUN_CPU_MS, the processor time used by then, and RUN_KB, VmRSS in kB
+# $settle seconds later.
 run_once()
 {
     local program=$1 paint="$STARTUP_TMP/paint" log="$STARTUP_TMP/program.log" i
@@ -77,9 +78,10 @@ run_once()
         sleep 0.005
     done
     [ -s "$paint" ] || startup_die "$program painted nothing in $STARTUP_TIMEOUT s"
-    local painted
-    read -r painted _ <"$paint"
+    local painted used
+    read -r painted used _ <"$paint"
     RUN_MS=$(awk -v a="${start/[.,]/}" -v b="$painted" 'BEGIN { printf "%.1f", (b - a) / 1000 }')
+    RUN_CPU_MS=$(awk -v a="$used" 'BEGIN { printf "%.1f", a / 1000 }')
     sleep "$settle"
     kill -0 "$pid" 2>/dev/null || startup_die "$program ended after it painted: $(tail -n 5 "$log")"
     RUN_KB=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
@@ -96,31 +98,35 @@ median()
 # row LABEL A_VALUES B_VALUES RATIOS: one line of the table.
 row()
 {
-    printf '%-22s %12s %12s %10s\n' "$1" \
+    printf '%-24s %12s %12s %10s\n' "$1" \
         "$(median <<<"$2")" "$(median <<<"$3")" "$(median <<<"$4" | awk '{ printf "%.2fx", $1 }')"
 }
 
-declare -A program=([A]="$program_a" [B]="$program_b") ms kb
-ms_a="" ms_b="" kb_a="" kb_b="" ms_ratio="" kb_ratio=""
+declare -A program=([A]="$program_a" [B]="$program_b") ms cpu kb
+ms_a="" ms_b="" cpu_a="" cpu_b="" kb_a="" kb_b="" ms_ratio="" cpu_ratio="" kb_ratio=""
 for ((round = 0; round <= runs; round++)); do
     if ((round % 2)); then order=(B A); else order=(A B); fi
     for which in "${order[@]}"; do
         run_once "${program[$which]}"
         ms[$which]=$RUN_MS
+        cpu[$which]=$RUN_CPU_MS
         kb[$which]=$RUN_KB
     done
     label="run $round"
     ((round > 0)) || label=warm-up
-    echo "$label: A ${ms[A]} ms ${kb[A]} kB, B ${ms[B]} ms ${kb[B]} kB" >&2
+    echo "$label: A ${ms[A]} ms (cpu ${cpu[A]}) ${kb[A]} kB, B ${ms[B]} ms (cpu ${cpu[B]}) ${kb[B]} kB" >&2
     ((round > 0)) || continue
     ms_a+="${ms[A]}"$'\n' ms_b+="${ms[B]}"$'\n' kb_a+="${kb[A]}"$'\n' kb_b+="${kb[B]}"$'\n'
+    cpu_a+="${cpu[A]}"$'\n' cpu_b+="${cpu[B]}"$'\n'
     ms_ratio+=$(awk -v a="${ms[A]}" -v b="${ms[B]}" 'BEGIN { print a / b }')$'\n'
+    cpu_ratio+=$(awk -v a="${cpu[A]}" -v b="${cpu[B]}" 'BEGIN { print a / b }')$'\n'
     kb_ratio+=$(awk -v a="${kb[A]}" -v b="${kb[B]}" 'BEGIN { print a / b }')$'\n'
 done
 
 echo "A: $program_a"
 echo "B: $program_b"
 echo "$runs interleaved runs each${composite:+, under xcompmgr}${extra_env[*]:+, with ${extra_env[*]}}; medians"
-printf '%-22s %12s %12s %10s\n' "" A B A/B
+printf '%-24s %12s %12s %10s\n' "" A B A/B
 row "first paint (ms)" "$ms_a" "$ms_b" "$ms_ratio"
+row "cpu to first paint (ms)" "$cpu_a" "$cpu_b" "$cpu_ratio"
 row "RSS after start (kB)" "$kb_a" "$kb_b" "$kb_ratio"
