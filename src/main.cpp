@@ -5,6 +5,12 @@
 
 int main(int argc, char *argv[])
 {
+    // The windows are drawn in software only, yet Qt's X11 plugin probes for
+    // OpenGL at start, and that maps the whole GPU stack: more memory than the
+    // rest of the program and a good part of its start-up time. A value the
+    // user has set, even an empty one, is left alone.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     // The look is all images and style sheets, so it must not depend on the
     // desktop's style. The plain "Windows" style keeps a push button whose sheet
