@@ -19,8 +19,9 @@
 # simulated_camera/simulated_uvc_camera.h for the format).
 #
 # There is no window manager: windows get the keyboard focus through
-# e2e_focus, and nothing decorates them. Xvfb and the panel are always
-# stopped when the script exits, however it exits.
+# e2e_focus, and nothing decorates them. The X server repeats held keys, as
+# every desktop does. Xvfb and the panel are always stopped when the script
+# exits, however it exits.
 
 set -u -o pipefail
 
@@ -210,10 +211,9 @@ e2e_start_xvfb()
 {
     local fifo="$OUT_DIR/xvfb.display"
     : >"$fifo"
-    # -r: no server-side key repeat. The toolkit can only mark a repeat as such
-    # when its release and press arrive together, which a loaded machine does
-    # not promise; the panel's own dropping of repeats is tested without X.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r \
+    # Key repeat stays on (the server's default): a held key repeats here as
+    # on any desktop, and the panel must still send one start and one stop.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$fifo" >"$OUT_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i
