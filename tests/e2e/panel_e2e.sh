@@ -33,15 +33,22 @@ e2e_expect_size "$wid" 321x456
 # did repeat the key: without repeats the check below would prove nothing.
 e2e_hold_repeating_key()
 {
-    local presses xev_pid
+    local presses xev_pid i
     e2e_camera_mark
     xev -id "$wid" -event keyboard >"$OUT_DIR/xev-$1.log" 2>&1 &
     xev_pid=$!
-    sleep 0.3
+    # Shift, which the panel ignores, until xev shows that it listens.
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        xdotool key Shift_L
+        grep -q -F 'Shift_L' "$OUT_DIR/xev-$1.log" && break
+        sleep 0.1
+    done
     e2e_hold_key "$1" 1.4
     kill "$xev_pid" 2>/dev/null
     wait "$xev_pid" 2>/dev/null
-    presses=$(e2e_count "$OUT_DIR/xev-$1.log" 'KeyPress event')
+    presses=$(awk -v key="$1" '/^KeyPress event/ { press = 1; next }
+        press && /keysym/ { if (index($0, ", " key ")")) n++; press = 0 }
+        END { print n + 0 }' "$OUT_DIR/xev-$1.log")
     e2e_log "the X server sent $presses presses of $1"
     ((presses >= 3)) || e2e_fail "the X server did not repeat the held $1 ($presses presses)"
 }
