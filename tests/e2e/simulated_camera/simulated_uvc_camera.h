@@ -17,7 +17,7 @@
 //   video0 S_CTRL zoom_continuous 1 -> ok
 //   video0 G_CTRL brightness -> ok 11
 //   video0 XU unit 3 selector 19 GET_CUR -> ok 05 00 00 00
-//   video1 G_CTRL brightness -> ENOTTY
+//   video1 G_CTRL -> ENOTTY
 // The controls are named after their V4L2_CID_ macro, in lower case.
 class SimulatedUvcCamera
 {
