@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The image settings dialog in the real program: with the bottom row shown,
-# Settings opens a frameless 406x400 "Properties" dialog over the panel; its
-# close button ends it, the panel carries on and closes with status 0.
+# The image settings dialog in the real program, on the simulated camera:
+# with the bottom row shown, Settings opens a frameless 406x400 "Properties"
+# dialog over the panel, having read the camera's eight values and written
+# none; a wheel step on a slider writes that one value; the close button ends
+# the dialog, the panel carries on and closes with status 0.
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_init "$@"
 e2e_start_xvfb
