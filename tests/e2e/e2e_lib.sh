@@ -1,17 +1,27 @@
 # Shared shell functions for the end-to-end tests: the real ptz-panel in a
-# virtual X server of its own. Source it from a *_e2e.sh script:
+# virtual X server of its own, in a private mount namespace whose /dev and /sys
+# hold a simulated UVC camera and nothing else of the machine's devices. Source
+# it from a *_e2e.sh script:
 #
 #   source "$(dirname "$0")/e2e_lib.sh"
-#   e2e_init "$@"                 # $1: the ptz-panel binary, $2: output folder
+#   e2e_init "$@"     # the ptz-panel binary, the output folder, the simulated
+#                     # camera's preload library and its descriptor writer
 #   e2e_start_xvfb
 #   e2e_start_panel
 #   e2e_wait_window --pid "$PANEL_PID"; wid=$E2E_WINDOW
 #   ...
 #   e2e_pass
 #
+# e2e_init runs the script again inside the namespace (unshare -m, which needs
+# root); where none can be made the test skips with status 77 and never runs
+# the program against the machine's real /dev. The simulated camera logs every
+# request it answers to OUT_DIR/camera.log, one line each (see
+# simulated_camera/simulated_uvc_camera.h for the format).
+#
 # There is no window manager: windows get the keyboard focus through
-# e2e_focus, and nothing decorates them. Xvfb and the panel are always
-# stopped when the script exits, however it exits.
+# e2e_focus, and nothing decorates them. The X server repeats held keys, as
+# every desktop does. Xvfb and the panel are always stopped when the script
+# exits, however it exits.
 
 set -u -o pipefail
 
@@ -30,7 +40,7 @@ e2e_fail()
 {
     e2e_log "FAIL: $*"
     if [ -n "${OUT_DIR:-}" ]; then
-        for f in "$OUT_DIR"/panel.stdout "$OUT_DIR"/panel.stderr; do
+        for f in "$OUT_DIR"/panel.stdout "$OUT_DIR"/panel.stderr "$OUT_DIR"/camera.log; do
             [ -s "$f" ] && { echo "--- tail of $f" >&2; tail -n 20 "$f" >&2; }
         done
     fi
@@ -39,17 +49,41 @@ e2e_fail()
 
 e2e_pass()
 {
+    # A request the simulation does not answer would be a camera the test
+    # does not describe.
+    if grep -q -F 'unanswered' "$CAMERA_LOG"; then
+        e2e_fail "the program sent requests that the simulated camera does not know:" \
+            "$(grep -F 'unanswered' "$CAMERA_LOG" | sort | uniq -c | tr -s ' \n' ' ')"
+    fi
     e2e_log "PASS"
     exit 0
 }
 
-# e2e_init BINARY OUT_DIR
+# Ends the test as skipped (CTest's SKIP_RETURN_CODE), saying why.
+e2e_skip()
+{
+    e2e_log "SKIP: $*"
+    exit 77
+}
+
+# e2e_init BINARY OUT_DIR CAMERA_PRELOAD DESCRIPTOR_WRITER
 e2e_init()
 {
-    [ $# -ge 2 ] || { echo "usage: $0 PTZ_PANEL_BINARY OUTPUT_DIR" >&2; exit 2; }
+    [ $# -ge 4 ] || {
+        echo "usage: $0 PTZ_PANEL_BINARY OUTPUT_DIR CAMERA_PRELOAD DESCRIPTOR_WRITER" >&2
+        exit 2
+    }
     PANEL_BIN=$1
     OUT_DIR=$2
+    CAMERA_PRELOAD=$3
+    DESCRIPTOR_WRITER=$4
+    CAMERA_LOG=$OUT_DIR/camera.log
+    if [ -z "${E2E_IN_NAMESPACE:-}" ]; then
+        e2e_enter_namespace "$@"
+    fi
     [ -x "$PANEL_BIN" ] || e2e_fail "no program at $PANEL_BIN"
+    [ -f "$CAMERA_PRELOAD" ] || e2e_fail "no simulated camera at $CAMERA_PRELOAD"
+    [ -x "$DESCRIPTOR_WRITER" ] || e2e_fail "no descriptor writer at $DESCRIPTOR_WRITER"
     for tool in Xvfb xdotool xwininfo xprop import convert; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (make test installs it)"
     done
@@ -58,9 +92,105 @@ e2e_init()
     trap e2e_cleanup EXIT
     # A test runner's timeout sends TERM: still stop Xvfb and the panel.
     trap 'exit 143' TERM INT
+    e2e_simulated_dev
+    e2e_simulated_sys
+    e2e_expect_only_simulated_devices
     # The panel must talk to the X server, whatever the test environment says.
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+}
+
+# Runs this script again in a private mount namespace, or skips the test.
+# Mounts made in there vanish with the script's last process.
+e2e_enter_namespace()
+{
+    command -v unshare >/dev/null || e2e_skip "unshare is not installed: no private /dev for the camera"
+    local why
+    if ! why=$(unshare --mount --propagation private true 2>&1); then
+        e2e_skip "cannot make a private mount namespace (unshare -m needs root: ${why:-refused});" \
+            "the end-to-end tests do not run against this machine's real /dev"
+    fi
+    E2E_IN_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
+}
+
+# A /dev of its own: the camera's capture and metadata nodes as plain files
+# (the preload library answers their ioctls; a real node would reach the
+# kernel), and the few devices that the shell, Xvfb and the toolkit need,
+# bound from the real /dev. It is built aside and moved over /dev whole.
+e2e_simulated_dev()
+{
+    local stage=$OUT_DIR/dev.stage node
+    mkdir -p "$stage"
+    mount -t tmpfs -o mode=0755,nosuid tmpfs "$stage" ||
+        e2e_skip "cannot mount a tmpfs for the private /dev"
+    for node in null zero full random urandom; do
+        : >"$stage/$node"
+        mount --bind "/dev/$node" "$stage/$node" || e2e_skip "cannot bind /dev/$node"
+    done
+    mkdir "$stage/shm" "$stage/pts"
+    mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$stage/shm" || e2e_skip "cannot mount /dev/shm"
+    ln -s /proc/self/fd "$stage/fd"
+    ln -s /proc/self/fd/0 "$stage/stdin"
+    ln -s /proc/self/fd/1 "$stage/stdout"
+    ln -s /proc/self/fd/2 "$stage/stderr"
+    : >"$stage/video0"
+    : >"$stage/video1"
+    chmod 0660 "$stage/video0" "$stage/video1"
+    mount --move "$stage" /dev || e2e_skip "cannot put the private /dev in place"
+}
+
+# A /sys of its own, laid out as the kernel lays out one UVC camera on USB
+# port 1-1: the video nodes' device is the VideoControl interface 1-1:1.0,
+# bound to uvcvideo, and its parent, the USB device, holds the descriptors.
+e2e_simulated_sys()
+{
+    local usb=/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1
+    local intf=$usb/1-1:1.0 n
+    mount -t tmpfs -o mode=0755,nosuid,nodev,noexec tmpfs /sys || e2e_skip "cannot mount the private /sys"
+    mkdir -p "$intf" /sys/bus/usb/drivers/uvcvideo /sys/class/video4linux
+    "$DESCRIPTOR_WRITER" "$usb/descriptors" || e2e_fail "cannot write the camera's descriptors"
+    e2e_sysfs_files "$usb" idVendor=1234 idProduct=5678 bcdDevice=0100 bDeviceClass=ef \
+        bNumConfigurations=1 bConfigurationValue=1 busnum=1 devnum=2 speed=480 \
+        "product=USB PTZ Camera"
+    e2e_sysfs_files "$intf" bInterfaceNumber=00 bInterfaceClass=0e bInterfaceSubClass=01 \
+        bInterfaceProtocol=00 "bAlternateSetting= 0" bNumEndpoints=01
+    ln -s ../../../../../../bus/usb/drivers/uvcvideo "$intf/driver"
+    ln -s ../../../../devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0 \
+        /sys/bus/usb/drivers/uvcvideo/1-1:1.0
+    for n in 0 1; do
+        mkdir -p "$intf/video4linux/video$n"
+        e2e_sysfs_files "$intf/video4linux/video$n" "name=USB PTZ Camera" index=$n dev=81:$n
+        ln -s ../../../1-1:1.0 "$intf/video4linux/video$n/device"
+        ln -s ../../../../../../../../class/video4linux "$intf/video4linux/video$n/subsystem"
+        ln -s ../../devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1:1.0/video4linux/video$n \
+            /sys/class/video4linux/video$n
+    done
+}
+
+# e2e_sysfs_files DIR NAME=VALUE...: one attribute file per pair, as sysfs
+# shows it, with a newline.
+e2e_sysfs_files()
+{
+    local dir=$1 pair
+    shift
+    for pair in "$@"; do
+        printf '%s\n' "${pair#*=}" >"$dir/${pair%%=*}"
+    done
+}
+
+# The program sees the simulated camera and no device of the machine's.
+e2e_expect_only_simulated_devices()
+{
+    local nodes
+    nodes=$(ls /dev | tr '\n' ' ')
+    [ "$nodes" = "fd full null pts random shm stderr stdin stdout urandom video0 video1 zero " ] ||
+        e2e_fail "the private /dev holds more than the simulation: $nodes"
+    nodes=$(ls /sys/class/video4linux | tr '\n' ' ')
+    [ "$nodes" = "video0 video1 " ] || e2e_fail "the private /sys shows other video nodes: $nodes"
+    [ -f /sys/class/video4linux/video0/device/../descriptors ] ||
+        e2e_fail "the camera's descriptors are not where the backend reads them"
+    [ "$(cat /sys/class/video4linux/video0/device/bInterfaceNumber)" = 00 ] ||
+        e2e_fail "the video node's interface has no number"
 }
 
 e2e_cleanup()
@@ -81,10 +211,9 @@ e2e_start_xvfb()
 {
     local fifo="$OUT_DIR/xvfb.display"
     : >"$fifo"
-    # -r: no server-side key repeat. The toolkit can only mark a repeat as such
-    # when its release and press arrive together, which a loaded machine does
-    # not promise; the panel's own dropping of repeats is tested without X.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -r \
+    # Key repeat stays on (the server's default): a held key repeats here as
+    # on any desktop, and the panel must still send one start and one stop.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$fifo" >"$OUT_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local i
@@ -100,11 +229,13 @@ e2e_start_xvfb()
     e2e_fail "Xvfb gave no display number"
 }
 
-# Starts the panel with its standard output and error in OUT_DIR/panel.stdout
-# and OUT_DIR/panel.stderr; sets PANEL_PID.
+# Starts the panel on the simulated camera, with its standard output and error
+# in OUT_DIR/panel.stdout and OUT_DIR/panel.stderr; sets PANEL_PID.
 e2e_start_panel()
 {
-    "$PANEL_BIN" >"$OUT_DIR/panel.stdout" 2>"$OUT_DIR/panel.stderr" &
+    : >"$CAMERA_LOG"
+    LD_PRELOAD=$CAMERA_PRELOAD PTZ_SIMULATED_CAMERA_LOG=$CAMERA_LOG \
+        "$PANEL_BIN" >"$OUT_DIR/panel.stdout" 2>"$OUT_DIR/panel.stderr" &
     PANEL_PID=$!
     e2e_log "panel started, pid $PANEL_PID"
 }
@@ -264,4 +395,50 @@ e2e_wait_exit()
         sleep 0.1
     done
     e2e_fail "panel still running after $1 s"
+}
+
+# The requests that the simulated camera received. e2e_camera_mark notes the
+# end of the log; e2e_camera_since prints what came after the mark.
+CAMERA_MARK=0
+e2e_camera_mark()
+{
+    CAMERA_MARK=$(wc -l <"$CAMERA_LOG")
+}
+
+e2e_camera_since()
+{
+    tail -n "+$((CAMERA_MARK + 1))" "$CAMERA_LOG"
+}
+
+# e2e_wait_camera TEXT: waits until a request after the mark contains TEXT.
+e2e_wait_camera()
+{
+    local i
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        e2e_camera_since | grep -q -F -- "$1" && return 0
+        sleep 0.1
+    done
+    e2e_fail "the camera never received \"$1\"; it received:" $'\n'"$(e2e_camera_since)"
+}
+
+# e2e_expect_requests PATTERN LINE...: the requests after the mark that match
+# the extended regular expression PATTERN are exactly these lines, in order.
+e2e_expect_requests()
+{
+    local pattern=$1 got expected
+    shift
+    got=$(e2e_camera_since | grep -E -- "$pattern")
+    expected=$(printf '%s\n' "$@")
+    [ "$got" = "$expected" ] ||
+        e2e_fail "requests matching /$pattern/:"$'\n'"${got:-(none)}"$'\n'"expected:"$'\n'"$expected"
+}
+
+# Between two operations the panel holds at most the one descriptor of the
+# capture filter that the last operation bound (it is released when the next
+# one starts); more would be a leak.
+e2e_expect_nodes_closed()
+{
+    local open
+    open=$(ls -l "/proc/$PANEL_PID/fd" 2>/dev/null | grep -c -F '/dev/video')
+    ((open <= 1)) || e2e_fail "the panel keeps $open descriptors of the camera open"
 }
