@@ -274,4 +274,4 @@ void PanelKeysTest::unmappedKeys()
 }
 
 QTEST_MAIN(PanelKeysTest)
-#include "panel_keys_test.moc"
+#include "tst_panel_keys.moc"

@@ -526,4 +526,4 @@ void PanelCommandsTest::windowButtons()
 }
 
 QTEST_MAIN(PanelCommandsTest)
-#include "panel_commands_test.moc"
+#include "tst_panel_commands.moc"

@@ -813,4 +813,4 @@ void PanelFormTest::dragByBackground()
 }
 
 QTEST_MAIN(PanelFormTest)
-#include "panel_form_test.moc"
+#include "tst_panel_form.moc"
