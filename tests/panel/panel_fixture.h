@@ -24,6 +24,14 @@
 class Main_Widget;
 class State_Button;
 
+// The log lines of the camera requests and trace lines that the tests expect.
+// A relative pan (10), tilt (11), zoom (13) or focus (16) request.
+QString relative(int id, int value);
+// A command code through the roll control.
+QString roll(int code);
+// A trace line after its date-time: trace("pressed event", "Tele").
+QString trace(const char *what, const QString &text);
+
 struct PanelTrace
 {
     QString message; // as written, date-time included

@@ -13,23 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-QString relative(int id, int value)
-{
-    return QStringLiteral("set camctl %1 value=%2 flags=0x10").arg(id).arg(value);
-}
-QString roll(int code)
-{
-    return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code);
-}
-QString trace(const char *what, const QString &text)
-{
-    return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), text);
-}
-
-} // namespace
-
 class PanelKeysTest : public QObject
 {
     Q_OBJECT
