@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QList>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointF>
@@ -26,6 +27,9 @@ namespace {
 
 // Motion buttons: a hold this long ends in long_clicked() instead of clicked().
 constexpr int kLongClickMs = 2000;
+
+// Rounds of the event loop that a key release waits for a repeated press.
+constexpr int kReleaseRounds = 2;
 
 } // namespace
 
@@ -762,38 +766,99 @@ void Main_Widget::init_key_map()
     m_keyMap.insert(Qt::Key_7, m_ui->btn_7);
 }
 
+State_Button *Main_Widget::key_button(int key) const
+{
+    return qobject_cast<State_Button *>(m_keyMap.value(key));
+}
+
 // The synthetic events go straight to the button's own handlers, so a key
 // gives exactly what a mouse press and release inside the button give: the
 // pressed frame, the hold ticks and the long-click measurement. The point
 // (1, 1) lies inside every mapped button, so every handled release clicks.
+//
+// While a key is held the window system repeats it as a release and a press
+// of one and the same instant. Qt marks such a pair as auto-repeat only when
+// the press has already arrived as it handles the release, which on a busy
+// machine it sometimes has not; an unmarked pair would stop the camera and
+// start it again. So a key that is already down does not press again, and a
+// release waits until the events already on their way have been handled: a
+// press of the same key with the same timestamp among them cancels it.
 void Main_Widget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && m_keyMap.contains(event->key())) {
-        if (event->isAutoRepeat())
-            return;
-        State_Button *button = qobject_cast<State_Button *>(m_keyMap.value(event->key()));
-        if (button) {
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            button->mousePressEvent(&press);
-        }
+    if (event->type() != QEvent::KeyPress || !m_keyMap.contains(event->key())) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    const int key = event->key();
+    const auto pending = m_pendingReleases.constFind(key);
+    if (pending != m_pendingReleases.constEnd()) {
+        const ulong releasedAt = pending.value();
+        m_pendingReleases.remove(key);
+        if (releasedAt == event->timestamp())
+            return;
+        // The key did go up before it came down again.
+        release_key(key);
+    }
+    if (event->isAutoRepeat() || m_heldKeys.contains(key))
+        return;
+    m_heldKeys.insert(key);
+    if (State_Button *button = key_button(key)) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        button->mousePressEvent(&press);
+    }
 }
 
 void Main_Widget::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease && m_keyMap.contains(event->key())) {
-        if (event->isAutoRepeat())
-            return;
-        State_Button *button = qobject_cast<State_Button *>(m_keyMap.value(event->key()));
-        if (button) {
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1.0, 1.0), Qt::LeftButton,
-                                Qt::LeftButton, Qt::NoModifier);
-            button->mouseReleaseEvent(&release);
-        }
+    if (event->type() != QEvent::KeyRelease || !m_keyMap.contains(event->key())) {
+        QWidget::keyReleaseEvent(event);
         return;
     }
-    QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat())
+        return;
+    const int key = event->key();
+    // Two releases without a press between: the first one stands.
+    if (m_pendingReleases.contains(key)) {
+        m_pendingReleases.remove(key);
+        release_key(key);
+    }
+    m_pendingReleases.insert(key, event->timestamp());
+    settle_release(key, event->timestamp(), kReleaseRounds);
+}
+
+// Each round is one posted call, handled when the event loop next sends its
+// posted events. The window system's events that were on their way when the
+// release came are handled in the pass after that, so the decision waits for
+// two rounds; no timer is involved, a real release is done within a
+// millisecond.
+void Main_Widget::settle_release(int key, ulong timestamp, int rounds)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, timestamp, rounds] {
+            const auto pending = m_pendingReleases.constFind(key);
+            // Cancelled by a press of the same instant, or already done.
+            if (pending == m_pendingReleases.constEnd() || pending.value() != timestamp)
+                return;
+            if (rounds > 1) {
+                settle_release(key, timestamp, rounds - 1);
+                return;
+            }
+            m_pendingReleases.remove(key);
+            release_key(key);
+        },
+        Qt::QueuedConnection);
+}
+
+// Also for a key whose press the panel never saw: the button then has no press
+// to end and emits nothing.
+void Main_Widget::release_key(int key)
+{
+    m_heldKeys.remove(key);
+    if (State_Button *button = key_button(key)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1.0, 1.0), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        button->mouseReleaseEvent(&release);
+    }
 }

@@ -109,6 +109,12 @@ int PanelFixture::holds() const
     return n;
 }
 
+void PanelFixture::settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
 void PanelFixture::clear()
 {
     m_fake.clearLog();

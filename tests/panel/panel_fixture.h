@@ -61,6 +61,10 @@ public:
     void dragOutAndRelease(const char *name);
     void hold(const char *name, int ms);
 
+    // Lets the event loop come round a few times without waiting, so that the
+    // panel decides the key releases that wait for a repeated press.
+    void settle();
+
     QStringList events(bool withHolds = false);
     int holds() const;
     const QList<PanelTrace> &traces() const { return m_traces; }
