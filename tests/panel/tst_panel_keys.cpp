@@ -192,9 +192,12 @@ void PanelKeysTest::digitKeys()
 
 void PanelKeysTest::longHoldOfTele()
 {
-    // The panel's own threshold, held for real: 2000 ms ends in a long click.
+    // The panel's own threshold, held for real: the form test reads it from
+    // every button, and a hold of just that long ends in a long click.
+    const int threshold = f->button("btn_tele")->long_click_time();
+    QCOMPARE(threshold, 2000);
     press(Qt::Key_T);
-    QTest::qWait(2100);
+    QTest::qWait(threshold);
     release(Qt::Key_T);
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
                                        trace("button long click", "Tele"), relative(13, 0)}));
