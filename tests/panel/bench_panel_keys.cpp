@@ -79,20 +79,21 @@ struct Panel_Setup
     ~Panel_Setup() { ReleaseVideoDevice(); }
 };
 
-bool startedAndStopped(const FakePlatform &fake, int holds)
+// One start and one stop; the log is emptied so that it does not grow.
+bool startedAndStopped(FakePlatform &fake)
 {
     const QStringList requests = fake.requests();
-    return requests.size() == 2 * holds &&
-           requests.first() == QLatin1String("set camctl 11 value=1 flags=0x10") &&
-           requests.last() == QLatin1String("set camctl 11 value=0 flags=0x10");
+    fake.clearLog();
+    return requests == QStringList({QStringLiteral("set camctl 11 value=1 flags=0x10"),
+                                    QStringLiteral("set camctl 11 value=0 flags=0x10")});
 }
 
 using Clock = std::chrono::steady_clock;
 
 // Only the part of each hold that is measured counts: the press, or the
 // release until the camera has it.
-template <typename Press, typename Release>
-void measure(benchmark::State &state, bool pressTimed, Press press, Release release)
+template <typename Press, typename Release, typename After>
+void measure(benchmark::State &state, bool pressTimed, Press press, Release release, After after)
 {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -102,16 +103,19 @@ void measure(benchmark::State &state, bool pressTimed, Press press, Release rele
         const Clock::time_point released = Clock::now();
         const Clock::duration taken = pressTimed ? pressed - start : released - pressed;
         state.SetIterationTime(std::chrono::duration<double>(taken).count());
+        after();
     }
 }
 
 void PanelKey(benchmark::State &state, bool pressTimed)
 {
     Panel_Setup s;
+    bool right = true;
     measure(
         state, pressTimed, [&] { sendKey(&s.panel, QEvent::KeyPress); },
-        [&] { releaseAndSettle(&s.panel, s.button); });
-    if (!startedAndStopped(s.fake, int(state.iterations())))
+        [&] { releaseAndSettle(&s.panel, s.button); },
+        [&] { right = startedAndStopped(s.fake) && right; });
+    if (!right)
         state.SkipWithError("not one start and one stop per hold");
 }
 
@@ -121,7 +125,7 @@ void MinimalKey(benchmark::State &state, bool pressTimed)
     show(&window);
     measure(
         state, pressTimed, [&] { sendKey(&window, QEvent::KeyPress); },
-        [&] { sendKey(&window, QEvent::KeyRelease); });
+        [&] { sendKey(&window, QEvent::KeyRelease); }, [] {});
     if (window.presses != int(state.iterations()) || window.releases != window.presses)
         state.SkipWithError("a key event did not reach its handler");
 }
