@@ -104,6 +104,9 @@ void measure(benchmark::State &state, bool pressTimed, Press press, Release rele
         const Clock::duration taken = pressTimed ? pressed - start : released - pressed;
         state.SetIterationTime(std::chrono::duration<double>(taken).count());
         after();
+        // The repaints the hold asked for, and the window system's answers,
+        // are dealt with between holds, as the running program does.
+        QCoreApplication::processEvents();
     }
 }
 
