@@ -135,8 +135,17 @@ void MinimalKey(benchmark::State &state, bool pressTimed)
 
 } // namespace
 
-BENCHMARK_CAPTURE(MinimalKey, press, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(MinimalKey, release, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: each event takes well under a microsecond of measured time,
+// so the library would otherwise run millions of holds, each with its pass of
+// the event loop, to fill its minimum time.
+BENCHMARK_CAPTURE(MinimalKey, press, true)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(MinimalKey, release, false)
+    ->UseManualTime()
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PanelKey, press, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PanelKey, release, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
