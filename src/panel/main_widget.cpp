@@ -3,6 +3,7 @@
 #include "camera_control.h"
 #include "nc_frameless_helper.h"
 #include "panel_state.h"
+#include "roll_command.h"
 #include "settings_opener.h"
 #include "state_button.h"
 #include "ui_main.h"
@@ -11,35 +12,24 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QList>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointF>
 #include <QPushButton>
 #include <QString>
 
-uint8_t gPresetMode = 2;
-uint8_t gMirrorFlipCode = 0;
-uint8_t gPrivacyOn = 0;
+uint8_t gPresetMode = kPresetModeAtStart;
+uint8_t gMirrorFlipCode = kMirrorFlipCodeAtStart;
+uint8_t gPrivacyOn = kPrivacyOnAtStart;
 
 namespace {
 
-// Preset modes: what the next number button does.
-constexpr uint8_t kPresetClear = 0;
-constexpr uint8_t kPresetStore = 1;
-constexpr uint8_t kPresetRecall = 2;
-
-// Command codes the camera takes through its roll control.
-constexpr uint8_t kRollMirrorA = 1;
-constexpr uint8_t kRollMirrorB = 2;
-constexpr uint8_t kRollFlipA = 3;
-constexpr uint8_t kRollFlipB = 4;
-constexpr uint8_t kRollPrivacyAgree = 5;
-constexpr uint8_t kRollPrivacyDisagree = 6;
-constexpr uint8_t kRollAutoFocus = 7;
-constexpr uint8_t kRollManualFocus = 8;
-
 // Motion buttons: a hold this long ends in long_clicked() instead of clicked().
 constexpr int kLongClickMs = 2000;
+
+// Rounds of the event loop that a key release waits for a repeated press.
+constexpr int kReleaseRounds = 2;
 
 } // namespace
 
@@ -137,43 +127,32 @@ void Main_Widget::connect_clicked()
     connect(m_ui->btn_logo, SIGNAL(clicked()), this, SLOT(btn_logo_clicked()));
 }
 
+// The buttons that run a motion while held, in the order they are set up; the
+// arrows draw three-frame sprites (normal, hover, pressed) of their own.
 void Main_Widget::init_long_click()
 {
-    m_ui->btn_top->set_sprite(QStringLiteral(":/img/arrow_top.png"), 3);
-    m_ui->btn_top->set_long_click_enabled(true);
-    m_ui->btn_top->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_top, SIGNAL(long_clicked()), this, SLOT(btn_top_long_clicked()));
-
-    m_ui->btn_bottom->set_sprite(QStringLiteral(":/img/arrow_bottom.png"), 3);
-    m_ui->btn_bottom->set_long_click_enabled(true);
-    m_ui->btn_bottom->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_bottom, SIGNAL(long_clicked()), this, SLOT(btn_bottom_long_clicked()));
-
-    m_ui->btn_left->set_sprite(QStringLiteral(":/img/arrow_left.png"), 3);
-    m_ui->btn_left->set_long_click_enabled(true);
-    m_ui->btn_left->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_left, SIGNAL(long_clicked()), this, SLOT(btn_left_long_cliked()));
-
-    m_ui->btn_right->set_sprite(QStringLiteral(":/img/arrow_right.png"), 3);
-    m_ui->btn_right->set_long_click_enabled(true);
-    m_ui->btn_right->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_right, SIGNAL(long_clicked()), this, SLOT(btn_right_long_clicked()));
-
-    m_ui->btn_tele->set_long_click_enabled(true);
-    m_ui->btn_tele->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_tele, SIGNAL(long_clicked()), this, SLOT(btn_t_long_cliked()));
-
-    m_ui->btn_wide->set_long_click_enabled(true);
-    m_ui->btn_wide->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_wide, SIGNAL(long_clicked()), this, SLOT(btn_w_long_cliked()));
-
-    m_ui->btn_near->set_long_click_enabled(true);
-    m_ui->btn_near->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_near, SIGNAL(long_clicked()), this, SLOT(btn_n_long_clicked()));
-
-    m_ui->btn_far->set_long_click_enabled(true);
-    m_ui->btn_far->set_long_click_time(kLongClickMs);
-    connect(m_ui->btn_far, SIGNAL(long_clicked()), this, SLOT(btn_f_long_clicked()));
+    const struct
+    {
+        State_Button *button;
+        const char *sprite;
+        const char *slot;
+    } longClickButtons[] = {
+        {m_ui->btn_top, ":/img/arrow_top.png", SLOT(btn_top_long_clicked())},
+        {m_ui->btn_bottom, ":/img/arrow_bottom.png", SLOT(btn_bottom_long_clicked())},
+        {m_ui->btn_left, ":/img/arrow_left.png", SLOT(btn_left_long_cliked())},
+        {m_ui->btn_right, ":/img/arrow_right.png", SLOT(btn_right_long_clicked())},
+        {m_ui->btn_tele, nullptr, SLOT(btn_t_long_cliked())},
+        {m_ui->btn_wide, nullptr, SLOT(btn_w_long_cliked())},
+        {m_ui->btn_near, nullptr, SLOT(btn_n_long_clicked())},
+        {m_ui->btn_far, nullptr, SLOT(btn_f_long_clicked())},
+    };
+    for (const auto &b : longClickButtons) {
+        if (b.sprite)
+            b.button->set_sprite(QLatin1String(b.sprite), 3);
+        b.button->set_long_click_enabled(true);
+        b.button->set_long_click_time(kLongClickMs);
+        connect(b.button, SIGNAL(long_clicked()), this, b.slot);
+    }
 }
 
 void Main_Widget::connect_pressed()
@@ -297,10 +276,10 @@ void Main_Widget::btn_camera_clicked()
     GetPrivacyStatus(&reported);
     if (gPrivacyOn != reported) {
         SetPrivacyStatus(gPrivacyOn);
-        SendRollCommand(kRollPrivacyAgree);
+        SendRollCommand(ROLL_PRIVACY_AGREE);
     } else {
         SetPrivacyStatus(!gPrivacyOn);
-        SendRollCommand(kRollPrivacyDisagree);
+        SendRollCommand(ROLL_PRIVACY_DISAGREE);
     }
     gPresetMode = kPresetRecall;
 }
@@ -400,12 +379,12 @@ void Main_Widget::mirror_flip_clicked(QPushButton *button, uint8_t first, uint8_
 
 void Main_Widget::btn_mirror_clicked()
 {
-    mirror_flip_clicked(m_ui->btn_mirror, kRollMirrorA, kRollMirrorB);
+    mirror_flip_clicked(m_ui->btn_mirror, ROLL_MIRROR_A, ROLL_MIRROR_B);
 }
 
 void Main_Widget::btn_flip_clicked()
 {
-    mirror_flip_clicked(m_ui->btn_flip, kRollFlipA, kRollFlipB);
+    mirror_flip_clicked(m_ui->btn_flip, ROLL_FLIP_A, ROLL_FLIP_B);
 }
 
 // The caption, not m_manualFocus, decides the direction of the switch.
@@ -414,10 +393,10 @@ void Main_Widget::btn_amf_clicked()
     if (m_ui->btn_amf->text() == QLatin1String("AF")) {
         m_ui->btn_amf->setText(QStringLiteral("MF"));
         m_manualFocus = true;
-        SendRollCommand(kRollManualFocus);
+        SendRollCommand(ROLL_MANUAL_FOCUS);
     } else {
         m_ui->btn_amf->setText(QStringLiteral("AF"));
-        SendRollCommand(kRollAutoFocus);
+        SendRollCommand(ROLL_AUTO_FOCUS);
         m_manualFocus = false;
     }
     m_ui->btn_amf->update();
@@ -787,38 +766,99 @@ void Main_Widget::init_key_map()
     m_keyMap.insert(Qt::Key_7, m_ui->btn_7);
 }
 
+State_Button *Main_Widget::key_button(int key) const
+{
+    return qobject_cast<State_Button *>(m_keyMap.value(key));
+}
+
 // The synthetic events go straight to the button's own handlers, so a key
 // gives exactly what a mouse press and release inside the button give: the
 // pressed frame, the hold ticks and the long-click measurement. The point
 // (1, 1) lies inside every mapped button, so every handled release clicks.
+//
+// While a key is held the window system repeats it as a release and a press
+// of one and the same instant. Qt marks such a pair as auto-repeat only when
+// the press has already arrived as it handles the release, which on a busy
+// machine it sometimes has not; an unmarked pair would stop the camera and
+// start it again. So a key that is already down does not press again, and a
+// release waits until the events already on their way have been handled: a
+// press of the same key with the same timestamp among them cancels it.
 void Main_Widget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && m_keyMap.contains(event->key())) {
-        if (event->isAutoRepeat())
-            return;
-        State_Button *button = qobject_cast<State_Button *>(m_keyMap.value(event->key()));
-        if (button) {
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            button->mousePressEvent(&press);
-        }
+    if (event->type() != QEvent::KeyPress || !m_keyMap.contains(event->key())) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    const int key = event->key();
+    const auto pending = m_pendingReleases.constFind(key);
+    if (pending != m_pendingReleases.constEnd()) {
+        const ulong releasedAt = pending.value();
+        m_pendingReleases.remove(key);
+        if (releasedAt == event->timestamp())
+            return;
+        // The key did go up before it came down again.
+        release_key(key);
+    }
+    if (event->isAutoRepeat() || m_heldKeys.contains(key))
+        return;
+    m_heldKeys.insert(key);
+    if (State_Button *button = key_button(key)) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        button->mousePressEvent(&press);
+    }
 }
 
 void Main_Widget::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease && m_keyMap.contains(event->key())) {
-        if (event->isAutoRepeat())
-            return;
-        State_Button *button = qobject_cast<State_Button *>(m_keyMap.value(event->key()));
-        if (button) {
-            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1.0, 1.0), Qt::LeftButton,
-                                Qt::LeftButton, Qt::NoModifier);
-            button->mouseReleaseEvent(&release);
-        }
+    if (event->type() != QEvent::KeyRelease || !m_keyMap.contains(event->key())) {
+        QWidget::keyReleaseEvent(event);
         return;
     }
-    QWidget::keyReleaseEvent(event);
+    if (event->isAutoRepeat())
+        return;
+    const int key = event->key();
+    // Two releases without a press between: the first one stands.
+    if (m_pendingReleases.contains(key)) {
+        m_pendingReleases.remove(key);
+        release_key(key);
+    }
+    m_pendingReleases.insert(key, event->timestamp());
+    settle_release(key, event->timestamp(), kReleaseRounds);
+}
+
+// Each round is one posted call, handled when the event loop next sends its
+// posted events. The window system's events that were on their way when the
+// release came are handled in the pass after that, so the decision waits for
+// two rounds; no timer is involved, a real release is done within a
+// millisecond.
+void Main_Widget::settle_release(int key, ulong timestamp, int rounds)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, timestamp, rounds] {
+            const auto pending = m_pendingReleases.constFind(key);
+            // Cancelled by a press of the same instant, or already done.
+            if (pending == m_pendingReleases.constEnd() || pending.value() != timestamp)
+                return;
+            if (rounds > 1) {
+                settle_release(key, timestamp, rounds - 1);
+                return;
+            }
+            m_pendingReleases.remove(key);
+            release_key(key);
+        },
+        Qt::QueuedConnection);
+}
+
+// Also for a key whose press the panel never saw: the button then has no press
+// to end and emits nothing.
+void Main_Widget::release_key(int key)
+{
+    m_heldKeys.remove(key);
+    if (State_Button *button = key_button(key)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1.0, 1.0), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        button->mouseReleaseEvent(&release);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 #include <QWidget>
 
 #include <cstdint>
@@ -12,6 +13,7 @@ class QKeyEvent;
 class QObject;
 class QPaintEvent;
 class QPushButton;
+class State_Button;
 class Ui_Main;
 
 // The control panel: a frameless, translucent window whose shape and size come
@@ -125,6 +127,9 @@ private:
     void connect_pressed();
     void connect_holding();
     void init_key_map();
+    State_Button *key_button(int key) const;
+    void release_key(int key);
+    void settle_release(int key, ulong timestamp, int rounds);
 
     void btn_released(QPushButton *button);
     void btn_longpress_released(QPushButton *button);
@@ -141,6 +146,10 @@ private:
     bool m_cameraOn;
     bool m_manualFocus;
     QHash<int, QPushButton *> m_keyMap;
+    // The mapped keys that hold their button, and the releases that wait to
+    // learn whether they were half of a repeat (key to the release's timestamp).
+    QSet<int> m_heldKeys;
+    QHash<int, ulong> m_pendingReleases;
 };
 
 #endif // PANEL_MAIN_WIDGET_H

@@ -22,13 +22,28 @@ QString shortForm(const QString &message)
 
 } // namespace
 
+QString relative(int id, int value)
+{
+    return QStringLiteral("set camctl %1 value=%2 flags=0x10").arg(id).arg(value);
+}
+
+QString roll(int code)
+{
+    return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code);
+}
+
+QString trace(const char *what, const QString &text)
+{
+    return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), text);
+}
+
 PanelFixture::PanelFixture() : m_camera(&m_fake.addCamera())
 {
     // A test ends the panel with close(); that must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
-    gPresetMode = 2;
-    gMirrorFlipCode = 0;
-    gPrivacyOn = 0;
+    gPresetMode = kPresetModeAtStart;
+    gMirrorFlipCode = kMirrorFlipCodeAtStart;
+    gPrivacyOn = kPrivacyOnAtStart;
     m_panel = std::make_unique<Main_Widget>();
     m_panel->show();
     if (!QTest::qWaitForWindowExposed(m_panel.get()))
@@ -92,6 +107,12 @@ int PanelFixture::holds() const
     for (const QString &e : m_events)
         n += e.startsWith(QLatin1String("trace holding")) ? 1 : 0;
     return n;
+}
+
+void PanelFixture::settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 void PanelFixture::clear()

@@ -24,6 +24,14 @@
 class Main_Widget;
 class State_Button;
 
+// The log lines of the camera requests and trace lines that the tests expect.
+// A relative pan (10), tilt (11), zoom (13) or focus (16) request.
+QString relative(int id, int value);
+// A command code through the roll control.
+QString roll(int code);
+// A trace line after its date-time: trace("pressed event", "Tele").
+QString trace(const char *what, const QString &text);
+
 struct PanelTrace
 {
     QString message; // as written, date-time included
@@ -52,6 +60,10 @@ public:
     // A release outside the button after the pointer was dragged off it.
     void dragOutAndRelease(const char *name);
     void hold(const char *name, int ms);
+
+    // Lets the event loop come round a few times without waiting, so that the
+    // panel decides the key releases that wait for a repeated press.
+    void settle();
 
     QStringList events(bool withHolds = false);
     int holds() const;

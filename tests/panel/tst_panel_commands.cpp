@@ -17,23 +17,6 @@
 
 namespace {
 
-QString camctl(int id, int value, const char *flags)
-{
-    return QStringLiteral("set camctl %1 value=%2 flags=%3").arg(id).arg(value).arg(flags);
-}
-QString relative(int id, int value)
-{
-    return camctl(id, value, "0x10");
-}
-QString roll(int code)
-{
-    return camctl(2, code, "0x0");
-}
-QString trace(const char *what, const char *text)
-{
-    return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), QLatin1String(text));
-}
-
 const QStringList kPrivacyRead = {"xu get 22 len=0 node=1", "xu get 22 len=4 node=1"};
 
 } // namespace
@@ -526,4 +509,4 @@ void PanelCommandsTest::windowButtons()
 }
 
 QTEST_MAIN(PanelCommandsTest)
-#include "panel_commands_test.moc"
+#include "tst_panel_commands.moc"

@@ -13,23 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-QString relative(int id, int value)
-{
-    return QStringLiteral("set camctl %1 value=%2 flags=0x10").arg(id).arg(value);
-}
-QString roll(int code)
-{
-    return QStringLiteral("set camctl 2 value=%1 flags=0x0").arg(code);
-}
-QString trace(const char *what, const QString &text)
-{
-    return QStringLiteral("trace %1 ---> \"%2\"").arg(QLatin1String(what), text);
-}
-
-} // namespace
-
 class PanelKeysTest : public QObject
 {
     Q_OBJECT
@@ -47,6 +30,14 @@ private slots:
     void longHoldOfTele();
     void digitHeldLongStillClicks();
     void autoRepeatIgnored();
+    void unmarkedRepeatsHoldTheButton_data();
+    void unmarkedRepeatsHoldTheButton();
+    void heldKeyDoesNotPressAgain();
+    void repeatOfAnotherKeyReleasesThisOne();
+    void releaseAndPressOfTwoInstants_data();
+    void releaseAndPressOfTwoInstants();
+    void releaseIsPrompt();
+    void panelEndsWhileReleaseWaits();
     void twoKeysAtOnce();
     void releaseWithoutPress();
     void keyAndMouseOnOneButton();
@@ -54,12 +45,18 @@ private slots:
     void unmappedKeys();
 
 private:
-    // Sends the key event to the panel as the window system would and tells
-    // whether the panel took it.
-    bool send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              bool autoRepeat = false);
+    // Sends the key event to the panel as the window system would, stamped
+    // with the given instant, and tells whether the panel took it.
+    bool send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat = false,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key going down or up at an instant of its own.
+    bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    bool release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The next instant of the key clock.
+    ulong tick() { return ++m_time; }
 
     std::unique_ptr<PanelFixture> f;
+    ulong m_time = 1000;
 };
 
 void PanelKeysTest::init()
@@ -75,13 +72,28 @@ void PanelKeysTest::cleanup()
     f.reset();
 }
 
-bool PanelKeysTest::send(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
-                         bool autoRepeat)
+bool PanelKeysTest::send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat,
+                         Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
     event.setAccepted(true);
     QApplication::sendEvent(&f->panel(), &event);
     return event.isAccepted();
+}
+
+bool PanelKeysTest::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    return send(QEvent::KeyPress, key, tick(), false, modifiers);
+}
+
+// The panel decides a release once the events behind it have been handled,
+// so the release is followed by a few passes of the event loop.
+bool PanelKeysTest::release(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool taken = send(QEvent::KeyRelease, key, tick(), false, modifiers);
+    f->settle();
+    return taken;
 }
 
 void PanelKeysTest::keyHoldsItsButton_data()
@@ -114,9 +126,9 @@ void PanelKeysTest::keyHoldsItsButton()
     QFETCH(QString, text);
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    QVERIFY(send(QEvent::KeyPress, key, mods));
+    QVERIFY(press(key, mods));
     QTest::qWait(250);
-    QVERIFY(send(QEvent::KeyRelease, key, mods));
+    QVERIFY(release(key, mods));
 
     QCOMPARE(f->events(), QStringList({start, trace("pressed event", text), stop,
                                        trace("button released", text)}));
@@ -128,8 +140,8 @@ void PanelKeysTest::focusKeysInAutoFocus()
 {
     // N and F press their buttons in auto focus too; the slots send nothing.
     for (int key : {int(Qt::Key_N), int(Qt::Key_F)}) {
-        QVERIFY(send(QEvent::KeyPress, key));
-        QVERIFY(send(QEvent::KeyRelease, key));
+        QVERIFY(press(key));
+        QVERIFY(release(key));
     }
     QCOMPARE(f->events(),
              QStringList({trace("pressed event", "Near"), trace("button released", "Near"),
@@ -145,10 +157,10 @@ void PanelKeysTest::focusKeysWithBottomRowHidden()
     f->panel().set_background(false);
     f->clear();
 
-    send(QEvent::KeyPress, Qt::Key_N);
-    send(QEvent::KeyRelease, Qt::Key_N);
-    send(QEvent::KeyPress, Qt::Key_F);
-    send(QEvent::KeyRelease, Qt::Key_F);
+    press(Qt::Key_N);
+    release(Qt::Key_N);
+    press(Qt::Key_F);
+    release(Qt::Key_F);
     QCOMPARE(f->fake().requests(),
              QStringList({relative(16, 1), relative(16, 0), relative(16, -1), relative(16, 0)}));
 }
@@ -166,24 +178,27 @@ void PanelKeysTest::digitKeys()
     QFETCH(int, key);
     QFETCH(int, preset);
 
-    send(QEvent::KeyPress, key);
-    send(QEvent::KeyRelease, key);
+    press(key);
+    release(key);
     f->click("btn_set");
-    send(QEvent::KeyPress, key);
-    send(QEvent::KeyRelease, key);
+    press(key);
+    release(key);
     f->click("btn_clear");
-    send(QEvent::KeyPress, key);
-    send(QEvent::KeyRelease, key);
+    press(key);
+    release(key);
     QCOMPARE(f->fake().requests(),
              QStringList({roll(100 + preset), roll(20 + preset), roll(60 + preset)}));
 }
 
 void PanelKeysTest::longHoldOfTele()
 {
-    // The panel's own threshold, held for real: 2000 ms ends in a long click.
-    send(QEvent::KeyPress, Qt::Key_T);
-    QTest::qWait(2100);
-    send(QEvent::KeyRelease, Qt::Key_T);
+    // The panel's own threshold, held for real: the form test reads it from
+    // every button, and a hold of just that long ends in a long click.
+    const int threshold = f->button("btn_tele")->long_click_time();
+    QCOMPARE(threshold, 2000);
+    press(Qt::Key_T);
+    QTest::qWait(threshold);
+    release(Qt::Key_T);
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
                                        trace("button long click", "Tele"), relative(13, 0)}));
     QVERIFY(f->holds() >= 10);
@@ -193,34 +208,153 @@ void PanelKeysTest::digitHeldLongStillClicks()
 {
     // The preset buttons have no long click, whatever their threshold says.
     f->button("btn_3")->set_long_click_time(1);
-    send(QEvent::KeyPress, Qt::Key_3);
+    press(Qt::Key_3);
     QTest::qWait(150);
-    send(QEvent::KeyRelease, Qt::Key_3);
+    release(Qt::Key_3);
     QCOMPARE(f->events(),
              QStringList({trace("pressed event", "3"), roll(103), trace("button released", "3")}));
 }
 
 void PanelKeysTest::autoRepeatIgnored()
 {
-    QVERIFY(send(QEvent::KeyPress, Qt::Key_Up));
+    QVERIFY(press(Qt::Key_Up));
     for (int i = 0; i < 3; ++i) {
-        QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, true));
-        QVERIFY(send(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, true));
+        const ulong at = tick();
+        QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up, at, true));
+        QVERIFY(send(QEvent::KeyPress, Qt::Key_Up, at, true));
+        f->settle();
     }
     QCOMPARE(f->fake().requests(), QStringList({relative(11, 1)}));
-    QVERIFY(send(QEvent::KeyRelease, Qt::Key_Up));
+    QVERIFY(release(Qt::Key_Up));
     QCOMPARE(f->events(), QStringList({relative(11, 1), trace("pressed event", ""), relative(11, 0),
                                        trace("button released", "")}));
 }
 
-void PanelKeysTest::twoKeysAtOnce()
+// Qt marks a repeated release and press as auto-repeat only when the press
+// has arrived by the time it handles the release; on a busy machine some
+// pairs come unmarked, with nothing but their common timestamp to tell them.
+void PanelKeysTest::unmarkedRepeatsHoldTheButton_data()
 {
-    send(QEvent::KeyPress, Qt::Key_T);
-    send(QEvent::KeyPress, Qt::Key_Left);
-    send(QEvent::KeyRelease, Qt::Key_T);
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("markedPress");
+    QTest::addColumn<QStringList>("whileHeld");
+    QTest::addColumn<QStringList>("afterRelease");
+
+    QTest::newRow("Up") << int(Qt::Key_Up) << false << QStringList{relative(11, 1)}
+                        << QStringList{relative(11, 1), relative(11, 0)};
+    QTest::newRow("T") << int(Qt::Key_T) << false << QStringList{relative(13, 1)}
+                       << QStringList{relative(13, 1), relative(13, 0)};
+    // A preset recalls at the release, once.
+    QTest::newRow("5") << int(Qt::Key_5) << false << QStringList{} << QStringList{roll(105)};
+    // Only the press half of the pair is marked.
+    QTest::newRow("Left, press marked") << int(Qt::Key_Left) << true
+                                        << QStringList{relative(10, -1)}
+                                        << QStringList{relative(10, -1), relative(10, 0)};
+}
+
+void PanelKeysTest::unmarkedRepeatsHoldTheButton()
+{
+    QFETCH(int, key);
+    QFETCH(bool, markedPress);
+    QFETCH(QStringList, whileHeld);
+    QFETCH(QStringList, afterRelease);
+
+    QVERIFY(press(key));
+    for (int i = 0; i < 5; ++i) {
+        const ulong at = tick();
+        QVERIFY(send(QEvent::KeyRelease, key, at));
+        QVERIFY(send(QEvent::KeyPress, key, at, markedPress));
+        // The event loop runs between one repeat and the next.
+        f->settle();
+    }
+    QCOMPARE(f->fake().requests(), whileHeld);
+    QVERIFY(release(key));
+    QCOMPARE(f->fake().requests(), afterRelease);
+    QCOMPARE(f->events().filter(QStringLiteral("pressed event")).size(), 1);
+    QCOMPARE(f->events().filter(QStringLiteral("button ")).size(), 1);
+}
+
+void PanelKeysTest::heldKeyDoesNotPressAgain()
+{
+    // A platform may repeat a held key as presses alone.
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(press(Qt::Key_Down));
+    QVERIFY(release(Qt::Key_Down));
+    QCOMPARE(f->events(), QStringList({relative(11, -1), trace("pressed event", ""),
+                                       relative(11, 0), trace("button released", "")}));
+}
+
+void PanelKeysTest::repeatOfAnotherKeyReleasesThisOne()
+{
+    // T goes up at the instant Left repeats: only a press of T itself would
+    // make T's release a repeat.
+    press(Qt::Key_T);
+    press(Qt::Key_Left);
+    const ulong at = tick();
+    send(QEvent::KeyRelease, Qt::Key_T, at);
+    send(QEvent::KeyPress, Qt::Key_Left, at);
+    f->settle();
     QCOMPARE(f->fake().requests(),
              QStringList({relative(13, 1), relative(10, -1), relative(13, 0)}));
-    send(QEvent::KeyRelease, Qt::Key_Left);
+    release(Qt::Key_Left);
+    QCOMPARE(f->fake().requests(),
+             QStringList({relative(13, 1), relative(10, -1), relative(13, 0), relative(10, 0)}));
+}
+
+void PanelKeysTest::releaseAndPressOfTwoInstants_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("Up") << int(Qt::Key_Up)
+                        << QStringList{relative(11, 1), relative(11, 0), relative(11, 1),
+                                       relative(11, 0)};
+    QTest::newRow("5") << int(Qt::Key_5) << QStringList{roll(105), roll(105)};
+}
+
+// A quick second tap: the release and the next press arrive together, before
+// the event loop comes round, but at two instants. Both taps count, in order.
+void PanelKeysTest::releaseAndPressOfTwoInstants()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, requests);
+
+    press(key);
+    send(QEvent::KeyRelease, key, tick());
+    send(QEvent::KeyPress, key, tick());
+    release(key);
+    QCOMPARE(f->fake().requests(), requests);
+}
+
+void PanelKeysTest::releaseIsPrompt()
+{
+    // Waiting for a repeat costs passes of the event loop, not time: the stop
+    // is sent without the loop ever waiting for a timer.
+    press(Qt::Key_Right);
+    send(QEvent::KeyRelease, Qt::Key_Right, tick());
+    for (int pass = 0; pass < 5 && f->fake().requests().size() < 2; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(f->fake().requests(), QStringList({relative(10, 1), relative(10, 0)}));
+}
+
+void PanelKeysTest::panelEndsWhileReleaseWaits()
+{
+    press(Qt::Key_W);
+    send(QEvent::KeyRelease, Qt::Key_W, tick());
+    f->end();
+    // The waiting release must not reach the panel that is gone.
+    f->settle();
+    QCOMPARE(f->fake().requests(), QStringList({relative(13, -1)}));
+}
+
+void PanelKeysTest::twoKeysAtOnce()
+{
+    press(Qt::Key_T);
+    press(Qt::Key_Left);
+    release(Qt::Key_T);
+    QCOMPARE(f->fake().requests(),
+             QStringList({relative(13, 1), relative(10, -1), relative(13, 0)}));
+    release(Qt::Key_Left);
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
                                        relative(10, -1), trace("pressed event", ""),
                                        relative(13, 0), trace("button released", "Tele"),
@@ -231,15 +365,15 @@ void PanelKeysTest::releaseWithoutPress()
 {
     // The key went down while another window had the focus.
     for (int key : {int(Qt::Key_T), int(Qt::Key_Up), int(Qt::Key_5)})
-        send(QEvent::KeyRelease, key);
+        release(key);
     QCOMPARE(f->events(true), QStringList());
 }
 
 void PanelKeysTest::keyAndMouseOnOneButton()
 {
-    send(QEvent::KeyPress, Qt::Key_T);
+    press(Qt::Key_T);
     f->press("btn_tele");
-    send(QEvent::KeyRelease, Qt::Key_T);
+    release(Qt::Key_T);
     f->release("btn_tele");
     // Pressed twice, one click at the first release, nothing at the second.
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
@@ -267,11 +401,11 @@ void PanelKeysTest::unmappedKeys()
 {
     QFETCH(int, key);
     gPresetMode = 1;
-    QVERIFY(!send(QEvent::KeyPress, key));
-    QVERIFY(!send(QEvent::KeyRelease, key));
+    QVERIFY(!press(key));
+    QVERIFY(!release(key));
     QCOMPARE(f->events(true), QStringList());
     QCOMPARE(int(gPresetMode), 1);
 }
 
 QTEST_MAIN(PanelKeysTest)
-#include "panel_keys_test.moc"
+#include "tst_panel_keys.moc"

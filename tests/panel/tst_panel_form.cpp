@@ -60,6 +60,10 @@ private slots:
     void cameraIcon();
     void arrowSprites_data();
     void arrowSprites();
+    void sheetImageByState_data();
+    void sheetImageByState();
+    void longClickThresholds_data();
+    void longClickThresholds();
     void helperEndsBeforeTheWidgets();
     void dragByBackground_data();
     void dragByBackground();
@@ -766,6 +770,114 @@ void PanelFormTest::arrowSprites()
     QVERIFY(shows(0));
 }
 
+void PanelFormTest::sheetImageByState_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("slice"); // the border-image slices, for a button the image must fill
+
+    const char *states[] = {"normal", "hover", "pressed"};
+    const struct
+    {
+        const char *button;
+        const char *images[3];
+        int slice;
+    } rows[] = {
+        {"btn_logo", {":/img/logo_normal.png", ":/img/logo_hover.png", ":/img/logo_pressed.png"}, 0},
+        {"btn_min", {":/img/min_n.png", ":/img/min_h.png", ":/img/min_p.png"}, 0},
+        {"btn_close", {":/img/close_n.png", ":/img/close_h.png", ":/img/close_p.png"}, 0},
+        // The text buttons of both sizes, their captions taken off.
+        {"btn_set", {":/img/btn_normal.png", ":/img/btn_hover.png", ":/img/btn_pressed.png"}, 0},
+        {"btn_tele", {":/img/btn_normal.png", ":/img/btn_hover.png", ":/img/btn_pressed.png"}, 4},
+        {"btn_mirror", {":/img/btn_normal.png", ":/img/btn_hover.png", ":/img/btn_pressed.png"}, 4},
+    };
+    for (const auto &r : rows)
+        for (int s = 0; s < 3; ++s)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(r.button),
+                                                                 QLatin1String(states[s]))))
+                << QString::fromLatin1(r.button) << QString::fromLatin1(states[s])
+                << QString::fromLatin1(r.images[s]) << r.slice;
+}
+
+// Each state of a sheet-drawn button shows its own file, so that swapping two
+// of a sheet's images shows. A button of the image's size shows the file's
+// very pixels; a wider one shows the file stretched around its slices, drawn
+// here by a button that knows only that file.
+void PanelFormTest::sheetImageByState()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, state);
+    QFETCH(QString, image);
+    QFETCH(int, slice);
+
+    m_panel->set_background(true);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    auto *b = qobject_cast<QPushButton *>(child(qPrintable(button)));
+    QVERIFY(b);
+    b->setText(QString());
+    // Away from every button first: a pointer left over the spot by an
+    // earlier test would show the hover image.
+    QTest::mouseMove(m_panel.get(), QPoint(1, 1));
+    QTRY_VERIFY(!b->underMouse());
+    // The sheet's :hover follows the toolkit's under-mouse flag and :pressed
+    // its down state, as the pointer would set them.
+    if (state == QLatin1String("hover")) {
+        QTest::mouseMove(b, b->rect().center());
+        QTRY_VERIFY(b->underMouse());
+    }
+    else if (state == QLatin1String("pressed"))
+        b->setDown(true);
+    const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QImage want;
+    if (slice == 0) {
+        want = QImage(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(b->size(), want.size());
+    } else {
+        QPushButton reference;
+        reference.setStyleSheet(
+            QStringLiteral("QPushButton{background:transparent; border-image:url(%1) %2 %2; "
+                           "border-width: %2 %2;}")
+                .arg(image)
+                .arg(slice));
+        reference.resize(b->size());
+        want = reference.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QVERIFY(!want.isNull());
+    QCOMPARE(shot, want);
+}
+
+void PanelFormTest::longClickThresholds_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("threshold");
+
+    // The buttons that run a motion while held end a hold of 2000 ms or more
+    // in a long click; every other button keeps the button's own default.
+    for (const char *b : {"btn_top", "btn_bottom", "btn_left", "btn_right", "btn_tele", "btn_wide",
+                          "btn_near", "btn_far"})
+        QTest::newRow(b) << QString::fromLatin1(b) << true << 2000;
+    for (const char *b : {"btn_camera", "btn_set", "btn_clear", "btn_1", "btn_2", "btn_3", "btn_4",
+                          "btn_5", "btn_6", "btn_7", "btn_mirror", "btn_flip", "btn_amf",
+                          "btn_setting", "btn_min", "btn_close", "btn_logo"})
+        QTest::newRow(b) << QString::fromLatin1(b) << false << 3000;
+}
+
+void PanelFormTest::longClickThresholds()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, enabled);
+    QFETCH(int, threshold);
+
+    const auto *b = qobject_cast<const State_Button *>(child(qPrintable(button)));
+    QVERIFY(b);
+    QCOMPARE(b->long_click_enabled(), enabled);
+    QCOMPARE(b->long_click_time(), threshold);
+}
+
 void PanelFormTest::helperEndsBeforeTheWidgets()
 {
     // The drag helper takes hover and mouse tracking off the window when it
@@ -813,4 +925,4 @@ void PanelFormTest::dragByBackground()
 }
 
 QTEST_MAIN(PanelFormTest)
-#include "panel_form_test.moc"
+#include "tst_panel_form.moc"
