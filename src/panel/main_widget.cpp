@@ -12,12 +12,12 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QList>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointF>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
 uint8_t gPresetMode = kPresetModeAtStart;
 uint8_t gMirrorFlipCode = kMirrorFlipCodeAtStart;
@@ -27,9 +27,6 @@ namespace {
 
 // Motion buttons: a hold this long ends in long_clicked() instead of clicked().
 constexpr int kLongClickMs = 2000;
-
-// Rounds of the event loop that a key release waits for a repeated press.
-constexpr int kReleaseRounds = 2;
 
 } // namespace
 
@@ -781,8 +778,8 @@ State_Button *Main_Widget::key_button(int key) const
 // the press has already arrived as it handles the release, which on a busy
 // machine it sometimes has not; an unmarked pair would stop the camera and
 // start it again. So a key that is already down does not press again, and a
-// release waits until the events already on their way have been handled: a
-// press of the same key with the same timestamp among them cancels it.
+// release waits a moment: a press of the same key with the same timestamp in
+// that time cancels it.
 void Main_Widget::keyPressEvent(QKeyEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !m_keyMap.contains(event->key())) {
@@ -824,31 +821,21 @@ void Main_Widget::keyReleaseEvent(QKeyEvent *event)
         release_key(key);
     }
     m_pendingReleases.insert(key, event->timestamp());
-    settle_release(key, event->timestamp(), kReleaseRounds);
+    settle_release(key, event->timestamp());
 }
 
-// Each round is one posted call, handled when the event loop next sends its
-// posted events. The window system's events that were on their way when the
-// release came are handled in the pass after that, so the decision waits for
-// two rounds; no timer is involved, a real release is done within a
-// millisecond.
-void Main_Widget::settle_release(int key, ulong timestamp, int rounds)
+// The timer belongs to the panel, so a release still waiting when the panel
+// goes is dropped with it.
+void Main_Widget::settle_release(int key, ulong timestamp)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, key, timestamp, rounds] {
-            const auto pending = m_pendingReleases.constFind(key);
-            // Cancelled by a press of the same instant, or already done.
-            if (pending == m_pendingReleases.constEnd() || pending.value() != timestamp)
-                return;
-            if (rounds > 1) {
-                settle_release(key, timestamp, rounds - 1);
-                return;
-            }
-            m_pendingReleases.remove(key);
-            release_key(key);
-        },
-        Qt::QueuedConnection);
+    QTimer::singleShot(kKeyRepeatWaitMs, this, [this, key, timestamp] {
+        const auto pending = m_pendingReleases.constFind(key);
+        // Cancelled by a press of the same instant, or already done.
+        if (pending == m_pendingReleases.constEnd() || pending.value() != timestamp)
+            return;
+        m_pendingReleases.remove(key);
+        release_key(key);
+    });
 }
 
 // Also for a key whose press the panel never saw: the button then has no press

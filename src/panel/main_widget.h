@@ -16,6 +16,12 @@ class QPushButton;
 class State_Button;
 class Ui_Main;
 
+// How long a key release waits for the press that would make it a repeat.
+// The window system sends the two together, but they can reach the event
+// loop a few milliseconds apart; the wait is the camera's stop coming that
+// much later after a real release.
+constexpr int kKeyRepeatWaitMs = 50;
+
 // The control panel: a frameless, translucent window whose shape and size come
 // from its background image. Its buttons drive the camera while held; fifteen
 // keys act as the matching buttons.
@@ -129,7 +135,7 @@ private:
     void init_key_map();
     State_Button *key_button(int key) const;
     void release_key(int key);
-    void settle_release(int key, ulong timestamp, int rounds);
+    void settle_release(int key, ulong timestamp);
 
     void btn_released(QPushButton *button);
     void btn_longpress_released(QPushButton *button);

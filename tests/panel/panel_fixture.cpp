@@ -111,8 +111,8 @@ int PanelFixture::holds() const
 
 void PanelFixture::settle()
 {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    // Twice the wait, so a late timer on a loaded machine still comes in time.
+    QTest::qWait(2 * kKeyRepeatWaitMs);
 }
 
 void PanelFixture::clear()

@@ -87,8 +87,8 @@ bool PanelKeysTest::press(int key, Qt::KeyboardModifiers modifiers)
     return send(QEvent::KeyPress, key, tick(), false, modifiers);
 }
 
-// The panel decides a release once the events behind it have been handled,
-// so the release is followed by a few passes of the event loop.
+// The panel decides a release only after a short wait for a repeated press,
+// so the release is followed by that wait.
 bool PanelKeysTest::release(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool taken = send(QEvent::KeyRelease, key, tick(), false, modifiers);
@@ -328,13 +328,11 @@ void PanelKeysTest::releaseAndPressOfTwoInstants()
 
 void PanelKeysTest::releaseIsPrompt()
 {
-    // Waiting for a repeat costs passes of the event loop, not time: the stop
-    // is sent without the loop ever waiting for a timer.
+    // The stop waits for a repeat that never comes, and then comes by itself,
+    // with no further event to set it off.
     press(Qt::Key_Right);
     send(QEvent::KeyRelease, Qt::Key_Right, tick());
-    for (int pass = 0; pass < 5 && f->fake().requests().size() < 2; ++pass)
-        QCoreApplication::processEvents();
-    QCOMPARE(f->fake().requests(), QStringList({relative(10, 1), relative(10, 0)}));
+    QTRY_COMPARE(f->fake().requests(), QStringList({relative(10, 1), relative(10, 0)}));
 }
 
 void PanelKeysTest::panelEndsWhileReleaseWaits()
