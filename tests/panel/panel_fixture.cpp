@@ -1,6 +1,7 @@
 #include "panel_fixture.h"
 
 #include "camera_control.h"
+#include "camera_state_guard.h"
 #include "main_widget.h"
 #include "panel_state.h"
 #include "state_button.h"
@@ -65,7 +66,7 @@ void PanelFixture::end()
     }
     m_panel.reset();
     // Camera control keeps the last camera bound until the next operation.
-    ReleaseVideoDevice();
+    CameraStateGuard::reset();
 }
 
 void PanelFixture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)

@@ -3,6 +3,7 @@
 // every test, and each test compares the exact requests and trace lines that a
 // user action produces, in the order they happen.
 
+#include "application_style.h"
 #include "main_widget.h"
 #include "panel_fixture.h"
 #include "panel_state.h"
@@ -26,6 +27,8 @@ class PanelCommandsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Drawn as the program draws, with its own style.
+    void initTestCase() { QApplication::setStyle(new Application_Style); }
     void init();
     void cleanup();
 

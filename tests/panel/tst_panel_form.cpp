@@ -4,10 +4,11 @@
 
 #include "main_widget.h"
 
+#include "application_style.h"
 #include "common_button.h"
+#include "recording_translator.h"
 #include "state_button.h"
 #include "ui_main.h"
-#include "../support/recording_translator.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -30,6 +31,8 @@ class PanelFormTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Drawn as the program draws, with its own style.
+    void initTestCase() { QApplication::setStyle(new Application_Style); }
     void init();
     void cleanup();
 

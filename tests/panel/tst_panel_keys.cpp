@@ -2,6 +2,7 @@
 // its button, so each test compares the camera requests and trace lines that a
 // key press and release produce, in the order they happen.
 
+#include "application_style.h"
 #include "main_widget.h"
 #include "panel_fixture.h"
 #include "panel_state.h"
@@ -18,6 +19,8 @@ class PanelKeysTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Drawn as the program draws, with its own style.
+    void initTestCase() { QApplication::setStyle(new Application_Style); }
     void init();
     void cleanup();
 
