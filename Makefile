@@ -62,11 +62,13 @@ fuzz: deps-test
 	cmake --build $(FUZZ_BUILD) --target fuzz_uvc_topology -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
 
-# One complete camera operation on the simulated camera.
+# One complete camera operation on the simulated camera, and a key press and
+# release through the panel to the camera request.
 bench: deps-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPTZ_BENCH=ON
-	cmake --build $(BENCH_BUILD) --target bench_move_up_start -j $(JOBS)
+	cmake --build $(BENCH_BUILD) --target bench_move_up_start bench_panel_keys -j $(JOBS)
 	$(BENCH_BUILD)/tests/v4l2/bench_move_up_start
+	$(BENCH_BUILD)/tests/panel/bench_panel_keys
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
