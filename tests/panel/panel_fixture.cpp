@@ -12,8 +12,6 @@
 
 namespace {
 
-PanelFixture *gActive = nullptr;
-
 // ` pressed event ---> "Tele"` after the date-time, as "pressed event ---> \"Tele\"".
 QString shortForm(const QString &message)
 {
@@ -49,8 +47,8 @@ PanelFixture::PanelFixture() : m_camera(&m_fake.addCamera())
     m_panel->show();
     if (!QTest::qWaitForWindowExposed(m_panel.get()))
         qWarning("the panel was not exposed");
-    gActive = this;
-    m_previous = qInstallMessageHandler(handler);
+    m_trace = std::make_unique<TraceLog>();
+    m_trace->setListener([this](const TraceLog::Entry &entry) { takeTrace(entry); });
 }
 
 PanelFixture::~PanelFixture()
@@ -60,26 +58,20 @@ PanelFixture::~PanelFixture()
 
 void PanelFixture::end()
 {
-    if (gActive == this) {
-        qInstallMessageHandler(m_previous);
-        gActive = nullptr;
-    }
+    m_trace.reset();
     m_panel.reset();
     // Camera control keeps the last camera bound until the next operation.
     CameraStateGuard::reset();
 }
 
-void PanelFixture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// The panel's own trace lines, among the camera requests made before them.
+void PanelFixture::takeTrace(const TraceLog::Entry &entry)
 {
-    const QString file = QString::fromUtf8(context.file);
-    if (gActive && type == QtDebugMsg && file.endsWith(QLatin1String("main_widget.cpp"))) {
-        gActive->takeRequests();
-        gActive->m_traces.append({text, file, context.line, QString::fromUtf8(context.function)});
-        gActive->m_events << QStringLiteral("trace ") + shortForm(text);
+    if (entry.file != QLatin1String("main_widget.cpp"))
         return;
-    }
-    if (gActive && gActive->m_previous)
-        gActive->m_previous(type, context, text);
+    takeRequests();
+    m_traces.append({entry.message, entry.file, entry.line, entry.function});
+    m_events << QStringLiteral("trace ") + shortForm(entry.message);
 }
 
 void PanelFixture::takeRequests()
@@ -122,6 +114,8 @@ void PanelFixture::clear()
     m_requestsSeen = 0;
     m_events.clear();
     m_traces.clear();
+    if (m_trace)
+        m_trace->clear();
 }
 
 State_Button *PanelFixture::button(const char *name) const

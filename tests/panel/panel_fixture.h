@@ -13,6 +13,7 @@
 // ticks are left out unless asked for.
 
 #include "fake_platform.h"
+#include "trace_log.h"
 
 #include <QList>
 #include <QString>
@@ -35,7 +36,7 @@ QString trace(const char *what, const QString &text);
 struct PanelTrace
 {
     QString message; // as written, date-time included
-    QString file;
+    QString file;    // base name: "main_widget.cpp"
     int line = 0;
     QString function;
 };
@@ -61,8 +62,8 @@ public:
     void dragOutAndRelease(const char *name);
     void hold(const char *name, int ms);
 
-    // Lets the event loop come round a few times without waiting, so that the
-    // panel decides the key releases that wait for a repeated press.
+    // Runs the event loop past the panel's wait for a repeated key press, so
+    // that the key releases still waiting are decided.
     void settle();
 
     QStringList events(bool withHolds = false);
@@ -75,13 +76,13 @@ public:
     void end();
 
 private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    void takeTrace(const TraceLog::Entry &entry);
     void takeRequests();
 
     FakePlatform m_fake;
     FakeCamera *m_camera;
     std::unique_ptr<Main_Widget> m_panel;
-    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<TraceLog> m_trace;
     QList<PanelTrace> m_traces;
     QStringList m_events;
     int m_requestsSeen = 0;

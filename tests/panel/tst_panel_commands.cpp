@@ -131,7 +131,7 @@ void PanelCommandsTest::traceLineForm()
         "^QDateTime\\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} [^)]*\\) "));
     QVERIFY2(form.match(last.message).hasMatch(), qPrintable(last.message));
     QVERIFY2(last.message.endsWith(QLatin1Char(' ') + tail), qPrintable(last.message));
-    QVERIFY(last.file.endsWith(QLatin1String("/main_widget.cpp")));
+    QCOMPARE(last.file, QStringLiteral("main_widget.cpp"));
     QVERIFY(last.line > 0);
     QVERIFY2(last.function.contains(QLatin1String("Main_Widget::") + function),
              qPrintable(last.function));

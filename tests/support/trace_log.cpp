@@ -25,7 +25,7 @@ QStringList TraceLog::messages() const
     return texts;
 }
 
-// Only the debug level carries the dialog's trace; warnings from the
+// Only the debug level carries the windows' trace; warnings from the
 // platform plugin and the test library go on to the usual handler.
 void TraceLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -42,4 +42,6 @@ void TraceLog::handler(QtMsgType type, const QMessageLogContext &context, const 
     if (gActive->probe_)
         entry.probe = gActive->probe_();
     gActive->entries_.push_back(entry);
+    if (gActive->listener_)
+        gActive->listener_(gActive->entries_.back());
 }

@@ -1,5 +1,5 @@
-#ifndef TESTS_SETTINGS_TRACE_LOG_H
-#define TESTS_SETTINGS_TRACE_LOG_H
+#ifndef TESTS_SUPPORT_TRACE_LOG_H
+#define TESTS_SUPPORT_TRACE_LOG_H
 
 #include <QString>
 #include <QStringList>
@@ -9,8 +9,9 @@
 #include <vector>
 
 // Collects the debug messages written while it lives, with their context.
-// An optional probe runs inside the handler, so a test can look at the
-// dialog at the very moment a trace line is written.
+// An optional probe runs inside the handler, so a test can look at a window
+// at the very moment a trace line is written; an optional listener hears of
+// each entry as it is taken, so a test can put it among other events.
 class TraceLog
 {
 public:
@@ -29,6 +30,10 @@ public:
     TraceLog &operator=(const TraceLog &) = delete;
 
     void setProbe(std::function<QString()> probe) { probe_ = std::move(probe); }
+    void setListener(std::function<void(const Entry &)> listener)
+    {
+        listener_ = std::move(listener);
+    }
     const std::vector<Entry> &entries() const { return entries_; }
     QStringList messages() const;
     void clear() { entries_.clear(); }
@@ -38,7 +43,8 @@ private:
 
     std::vector<Entry> entries_;
     std::function<QString()> probe_;
+    std::function<void(const Entry &)> listener_;
     QtMessageHandler previous_;
 };
 
-#endif // TESTS_SETTINGS_TRACE_LOG_H
+#endif // TESTS_SUPPORT_TRACE_LOG_H
