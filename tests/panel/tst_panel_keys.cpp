@@ -39,7 +39,7 @@ private slots:
     void repeatOfAnotherKeyReleasesThisOne();
     void releaseAndPressOfTwoInstants_data();
     void releaseAndPressOfTwoInstants();
-    void releaseIsPrompt();
+    void releaseEndsByItself();
     void panelEndsWhileReleaseWaits();
     void twoKeysAtOnce();
     void releaseWithoutPress();
@@ -329,7 +329,7 @@ void PanelKeysTest::releaseAndPressOfTwoInstants()
     QCOMPARE(f->fake().requests(), requests);
 }
 
-void PanelKeysTest::releaseIsPrompt()
+void PanelKeysTest::releaseEndsByItself()
 {
     // The stop waits for a repeat that never comes, and then comes by itself,
     // with no further event to set it off.

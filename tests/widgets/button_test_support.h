@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSize>
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -45,6 +46,14 @@ inline bool releaseByKey(State_Button &b)
 // The kit's three buttons: the text buttons add only a style sheet, so the
 // behaviour of State_Button holds for each.
 inline constexpr const char *kButtonKinds[] = {"State_Button", "Common_Button", "Common_Button_2"};
+
+// A "kind" column with a row for each of kButtonKinds, for a test's _data().
+inline void addButtonKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : kButtonKinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
 
 // kind: one of kButtonKinds.
 inline std::unique_ptr<State_Button> makeButton(const QString &kind, const QSize &size)

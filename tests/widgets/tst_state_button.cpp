@@ -166,9 +166,7 @@ void TestStateButton::metaObjectAndDefaults()
 
 void TestStateButton::defaults_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : kButtonKinds)
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    addButtonKindRows();
 }
 
 void TestStateButton::defaults()
@@ -569,9 +567,7 @@ void TestStateButton::spaceKeyBypassesTheHandlers()
 
 void TestStateButton::noFocusFrame_data()
 {
-    QTest::addColumn<QString>("kind");
-    for (const char *kind : kButtonKinds)
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+    addButtonKindRows();
 }
 
 // Keyboard focus changes nothing on the face, where the style would draw
