@@ -16,7 +16,7 @@
 
 using Node = SimulatedUvcCamera::Node;
 
-class TestSimulatedUvcCamera : public QObject
+class tst_SimulatedUvcCamera : public QObject
 {
     Q_OBJECT
 
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulatedUvcCamera)
+QTEST_GUILESS_MAIN(tst_SimulatedUvcCamera)
 #include "tst_simulated_uvc_camera.moc"
