@@ -24,7 +24,6 @@ int relative(ULONG id, LONG direction, const char *trace)
     return setCameraControl(id, direction, KSPROPERTY_CAMERACONTROL_FLAGS_RELATIVE, trace);
 }
 
-// Computed in 32 bits: preset 255 clears with 315, not an 8-bit wrap.
 int rollCommand(LONG code, const char *trace)
 {
     return setCameraControl(KSPROPERTY_CAMERACONTROL_ROLL, code,
@@ -44,6 +43,7 @@ int SetZoomAbsolute(int32_t zoom)
                             KSPROPERTY_CAMERACONTROL_FLAGS_ABSOLUTE, nullptr);
 }
 
+// Computed in 32 bits: preset 255 clears with 315, not an 8-bit wrap.
 int ClearPreset(uint8_t preset)
 {
     return rollCommand(ROLL_PRESET_CLEAR_BASE + LONG(preset), "ClearPreset!!!\r\n");

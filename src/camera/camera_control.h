@@ -1,9 +1,16 @@
 #ifndef CAMERA_CAMERA_CONTROL_H
 #define CAMERA_CAMERA_CONTROL_H
 
-// Camera control: a flat set of operations. Each one finds the camera anew,
-// sends one request and reports 1 for success and 0 for failure. Trace lines go
-// to the debugger output, failure lines to standard output.
+// Camera control: a flat set of operations on the process-wide interfaces
+// below. Each camera operation opens the camera anew (OpenVideoDevice first
+// lets go of what the last one held) and sends its request. The camera-control
+// and image-property operations report 1 for success and 0 for failure, and
+// let go of the camera after a failed request; the privacy and zoom-step
+// operations report only through their out-parameter and keep the camera
+// whatever the request gave. The two plain extension-unit requests open
+// nothing: they use what the last open left, and the read asks for the
+// control's size before reading it. Trace lines go to the debugger output,
+// failure lines to standard output.
 
 #include <cstdint>
 

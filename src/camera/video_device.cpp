@@ -1,6 +1,7 @@
-// Finding the camera: every operation enumerates the video input devices
-// again, binds the first one served by the kernel-streaming proxy and queries
-// the interfaces its requests travel through.
+// Finding the camera: every open enumerates the video input devices again,
+// binds the first one served by the kernel-streaming proxy and queries the
+// interfaces the requests travel through. The camera operations open it first;
+// the two plain extension-unit requests use what the last open left.
 
 #include "camera_control.h"
 

@@ -12,8 +12,8 @@ State_Button::State_Button(QWidget *parent) : QPushButton(parent)
     setStyleSheet(QStringLiteral("QPushButton{background:transparent;}"));
 }
 
-// The members' declaration order makes the hold timer go first, then the
-// press clock, then the sheet.
+// Out of line: the header declares QElapsedTimer and QTimer only forward, and
+// their unique_ptrs can only delete them here, where both are complete.
 State_Button::~State_Button() = default;
 
 void State_Button::set_long_click_enabled(bool enabled)

@@ -20,7 +20,7 @@ QString setLine(unsigned long id, int value, uint32_t flags)
 
 } // namespace
 
-class TestCameraCommands : public QObject
+class tst_CameraCommands : public QObject
 {
     Q_OBJECT
 
@@ -35,12 +35,12 @@ private slots:
     void everyCallOpensAgain();
 };
 
-void TestCameraCommands::cleanup()
+void tst_CameraCommands::cleanup()
 {
     CameraStateGuard::reset();
 }
 
-void TestCameraCommands::request_data()
+void tst_CameraCommands::request_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<unsigned long>("id");
@@ -90,7 +90,7 @@ void TestCameraCommands::request_data()
     row("FocusFarStart", FocusFarStart, 16, -1, 0x10, "FocusFar Start!!!\r\n");
 }
 
-void TestCameraCommands::request()
+void tst_CameraCommands::request()
 {
     QFETCH(Operation, operation);
     QFETCH(unsigned long, id);
@@ -123,7 +123,7 @@ void TestCameraCommands::request()
     QCOMPARE(heldPointers(), QStringLiteral("FCKT"));
 }
 
-void TestCameraCommands::failure()
+void tst_CameraCommands::failure()
 {
     QFETCH(Operation, operation);
     QFETCH(unsigned long, id);
@@ -144,7 +144,7 @@ void TestCameraCommands::failure()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-void TestCameraCommands::withoutCamera()
+void tst_CameraCommands::withoutCamera()
 {
     QFETCH(Operation, operation);
     QFETCH(QByteArray, trace);
@@ -158,7 +158,7 @@ void TestCameraCommands::withoutCamera()
     QCOMPARE(heldPointers(), QString());
 }
 
-void TestCameraCommands::everyCallOpensAgain()
+void tst_CameraCommands::everyCallOpensAgain()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -178,5 +178,5 @@ void TestCameraCommands::everyCallOpensAgain()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestCameraCommands)
+QTEST_GUILESS_MAIN(tst_CameraCommands)
 #include "tst_camera_commands.moc"

@@ -29,7 +29,7 @@ unsigned long privacySize(const FakeCamera &camera)
 
 Q_DECLARE_METATYPE(Script)
 
-class TestCameraExtensionUnit : public QObject
+class tst_CameraExtensionUnit : public QObject
 {
     Q_OBJECT
 
@@ -47,12 +47,12 @@ private slots:
     void failuresKeepTheCamera();
 };
 
-void TestCameraExtensionUnit::cleanup()
+void tst_CameraExtensionUnit::cleanup()
 {
     CameraStateGuard::reset();
 }
 
-void TestCameraExtensionUnit::privacyWrite_data()
+void tst_CameraExtensionUnit::privacyWrite_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("unit");
@@ -64,7 +64,7 @@ void TestCameraExtensionUnit::privacyWrite_data()
     QTest::newRow("no unit: node -1") << 1 << false << 0xFFFFFFFFu;
 }
 
-void TestCameraExtensionUnit::privacyWrite()
+void tst_CameraExtensionUnit::privacyWrite()
 {
     QFETCH(int, status);
     QFETCH(bool, unit);
@@ -93,7 +93,7 @@ void TestCameraExtensionUnit::privacyWrite()
     QCOMPARE(camera.privacy(), uint8_t(status));
 }
 
-void TestCameraExtensionUnit::privacyRead_data()
+void tst_CameraExtensionUnit::privacyRead_data()
 {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<Script>("script");
@@ -133,7 +133,7 @@ void TestCameraExtensionUnit::privacyRead_data()
         << 2;
 }
 
-void TestCameraExtensionUnit::privacyRead()
+void tst_CameraExtensionUnit::privacyRead()
 {
     QFETCH(QByteArray, control);
     QFETCH(Script, script);
@@ -173,7 +173,7 @@ void TestCameraExtensionUnit::privacyRead()
     }
 }
 
-void TestCameraExtensionUnit::zoomStep_data()
+void tst_CameraExtensionUnit::zoomStep_data()
 {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<int>("step");
@@ -186,7 +186,7 @@ void TestCameraExtensionUnit::zoomStep_data()
     QTest::newRow("only byte 0 counts") << QByteArray("\xFE\x01\x02\x03", 4) << -2;
 }
 
-void TestCameraExtensionUnit::zoomStep()
+void tst_CameraExtensionUnit::zoomStep()
 {
     QFETCH(QByteArray, control);
     QFETCH(int, step);
@@ -207,7 +207,7 @@ void TestCameraExtensionUnit::zoomStep()
                           QStringLiteral("xu get 19 len=%1 node=1").arg(control.size())}));
 }
 
-void TestCameraExtensionUnit::withoutCamera()
+void tst_CameraExtensionUnit::withoutCamera()
 {
     FakePlatform fake;
     uint8_t status = 7;
@@ -224,7 +224,7 @@ void TestCameraExtensionUnit::withoutCamera()
     QVERIFY(fake.requests().isEmpty());
 }
 
-void TestCameraExtensionUnit::withoutControlInterface()
+void tst_CameraExtensionUnit::withoutControlInterface()
 {
     // The plain requests do not open the camera: with nothing held they fail.
     FakePlatform fake;
@@ -244,7 +244,7 @@ void TestCameraExtensionUnit::withoutControlInterface()
     QVERIFY(fake.calls().empty());
 }
 
-void TestCameraExtensionUnit::directReadCopiesAtMostFourBytes()
+void tst_CameraExtensionUnit::directReadCopiesAtMostFourBytes()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -268,7 +268,7 @@ void TestCameraExtensionUnit::directReadCopiesAtMostFourBytes()
     QCOMPARE(buffer[0], uint8_t(0xAA));
 }
 
-void TestCameraExtensionUnit::failuresKeepTheCamera()
+void tst_CameraExtensionUnit::failuresKeepTheCamera()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -293,5 +293,5 @@ void TestCameraExtensionUnit::failuresKeepTheCamera()
     QCOMPARE(heldPointers(), QStringLiteral("FCKT"));
 }
 
-QTEST_GUILESS_MAIN(TestCameraExtensionUnit)
+QTEST_GUILESS_MAIN(tst_CameraExtensionUnit)
 #include "tst_camera_extension_unit.moc"

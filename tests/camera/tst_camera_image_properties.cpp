@@ -35,7 +35,7 @@ QStringList failed(const QString &request, const QByteArray &failure)
 
 } // namespace
 
-class TestCameraImageProperties : public QObject
+class tst_CameraImageProperties : public QObject
 {
     Q_OBJECT
 
@@ -51,12 +51,12 @@ private slots:
     void setterFailure();
 };
 
-void TestCameraImageProperties::cleanup()
+void tst_CameraImageProperties::cleanup()
 {
     CameraStateGuard::reset();
 }
 
-void TestCameraImageProperties::getter_data()
+void tst_CameraImageProperties::getter_data()
 {
     QTest::addColumn<Getter>("getter");
     QTest::addColumn<unsigned long>("id");
@@ -79,7 +79,7 @@ void TestCameraImageProperties::getter_data()
                                   << QByteArray("GetPowerline failed !\n");
 }
 
-void TestCameraImageProperties::getter()
+void tst_CameraImageProperties::getter()
 {
     QFETCH(Getter, getter);
     QFETCH(unsigned long, id);
@@ -107,7 +107,7 @@ void TestCameraImageProperties::getter()
     QCOMPARE(bytesOf(requests[0].instance), expectedRecord(0, flags));
 }
 
-void TestCameraImageProperties::getterFailure()
+void tst_CameraImageProperties::getterFailure()
 {
     QFETCH(Getter, getter);
     QFETCH(unsigned long, id);
@@ -140,7 +140,7 @@ void TestCameraImageProperties::getterFailure()
     }
 }
 
-void TestCameraImageProperties::setter_data()
+void tst_CameraImageProperties::setter_data()
 {
     QTest::addColumn<Setter>("setter");
     QTest::addColumn<unsigned long>("id");
@@ -173,7 +173,7 @@ void TestCameraImageProperties::setter_data()
                                   << QByteArray("SetPowerline failed !\n");
 }
 
-void TestCameraImageProperties::setter()
+void tst_CameraImageProperties::setter()
 {
     QFETCH(Setter, setter);
     QFETCH(unsigned long, id);
@@ -206,7 +206,7 @@ void TestCameraImageProperties::setter()
     QCOMPARE(camera.value(PROPSETID_VIDCAP_VIDEOPROCAMP, id), 6500);
 }
 
-void TestCameraImageProperties::setterFailure()
+void tst_CameraImageProperties::setterFailure()
 {
     QFETCH(Setter, setter);
     QFETCH(unsigned long, id);
@@ -237,5 +237,5 @@ void TestCameraImageProperties::setterFailure()
     }
 }
 
-QTEST_GUILESS_MAIN(TestCameraImageProperties)
+QTEST_GUILESS_MAIN(tst_CameraImageProperties)
 #include "tst_camera_image_properties.moc"

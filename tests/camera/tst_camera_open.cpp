@@ -115,7 +115,7 @@ Q_DECLARE_METATYPE(Device)
 Q_DECLARE_METATYPE(Devices)
 Q_DECLARE_METATYPE(Setup)
 
-class TestCameraOpen : public QObject
+class tst_CameraOpen : public QObject
 {
     Q_OBJECT
 
@@ -138,19 +138,19 @@ private slots:
     void failedRequestReleasesEverything();
 };
 
-void TestCameraOpen::cleanup()
+void tst_CameraOpen::cleanup()
 {
     CameraStateGuard::reset();
 }
 
 // Runs first, before any open in this process.
-void TestCameraOpen::processStartsWithNothing()
+void tst_CameraOpen::processStartsWithNothing()
 {
     QCOMPARE(heldPointers(), QString());
     QCOMPARE(gXUNodeId, 0);
 }
 
-void TestCameraOpen::guardLeavesWhatAFreshProcessHas()
+void tst_CameraOpen::guardLeavesWhatAFreshProcessHas()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -165,7 +165,7 @@ void TestCameraOpen::guardLeavesWhatAFreshProcessHas()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-void TestCameraOpen::openOfOneCamera()
+void tst_CameraOpen::openOfOneCamera()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -205,7 +205,7 @@ void TestCameraOpen::openOfOneCamera()
     QCOMPARE(SysStringsAlive(), 0u);
 }
 
-void TestCameraOpen::sequenceOfEveryPath_data()
+void tst_CameraOpen::sequenceOfEveryPath_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QStringList>("lines");
@@ -252,7 +252,7 @@ void TestCameraOpen::sequenceOfEveryPath_data()
 }
 
 // The whole order of every open path, releases and messages included.
-void TestCameraOpen::sequenceOfEveryPath()
+void tst_CameraOpen::sequenceOfEveryPath()
 {
     QFETCH(Setup, setup);
     QFETCH(QStringList, lines);
@@ -266,7 +266,7 @@ void TestCameraOpen::sequenceOfEveryPath()
     QVERIFY(fake.misuse().isEmpty());
 }
 
-void TestCameraOpen::openFailures_data()
+void tst_CameraOpen::openFailures_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QByteArray>("out");
@@ -310,7 +310,7 @@ void TestCameraOpen::openFailures_data()
         << "FCK";
 }
 
-void TestCameraOpen::openFailures()
+void tst_CameraOpen::openFailures()
 {
     QFETCH(Setup, setup);
     QFETCH(QByteArray, out);
@@ -342,7 +342,7 @@ void TestCameraOpen::openFailures()
     QVERIFY(fake.misuse().isEmpty());
 }
 
-void TestCameraOpen::deviceChoice_data()
+void tst_CameraOpen::deviceChoice_data()
 {
     QTest::addColumn<Devices>("devices");
     QTest::addColumn<int>("bound");
@@ -361,7 +361,7 @@ void TestCameraOpen::deviceChoice_data()
     QTest::newRow("only lower-case") << Devices{lowerCase} << -1;
 }
 
-void TestCameraOpen::deviceChoice()
+void tst_CameraOpen::deviceChoice()
 {
     QFETCH(Devices, devices);
     QFETCH(int, bound);
@@ -388,7 +388,7 @@ void TestCameraOpen::deviceChoice()
     QCOMPARE(SysStringsAlive(), 0u);
 }
 
-void TestCameraOpen::extensionNode_data()
+void tst_CameraOpen::extensionNode_data()
 {
     const GUID xu = KSNODETYPE_DEV_SPECIFIC;
     const GUID other = FakeCamera::otherNodeType();
@@ -414,7 +414,7 @@ void TestCameraOpen::extensionNode_data()
                                  << 0 << -1;
 }
 
-void TestCameraOpen::extensionNode()
+void tst_CameraOpen::extensionNode()
 {
     QFETCH(std::vector<GUID>, nodes);
     QFETCH(Device, failure);
@@ -446,7 +446,7 @@ void TestCameraOpen::extensionNode()
              typeReads < 0 ? int(nodes.size()) : typeReads);
 }
 
-void TestCameraOpen::enumerationLooksForTheGivenClass()
+void tst_CameraOpen::enumerationLooksForTheGivenClass()
 {
     const char other[] = "{860BB310-5D01-11D0-BD3B-00A0C911CE86}";
     FakePlatform fake;
@@ -475,7 +475,7 @@ void TestCameraOpen::enumerationLooksForTheGivenClass()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-void TestCameraOpen::referencesAfterTwoOpens()
+void tst_CameraOpen::referencesAfterTwoOpens()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -493,7 +493,7 @@ void TestCameraOpen::referencesAfterTwoOpens()
     QVERIFY(fake.misuse().isEmpty());
 }
 
-void TestCameraOpen::failedOpenIsReleasedByTheNext()
+void tst_CameraOpen::failedOpenIsReleasedByTheNext()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -511,7 +511,7 @@ void TestCameraOpen::failedOpenIsReleasedByTheNext()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-void TestCameraOpen::failedRequestReleasesEverything()
+void tst_CameraOpen::failedRequestReleasesEverything()
 {
     FakePlatform fake;
     fake.addCamera().setAllSetResults(E_FAIL);
@@ -524,5 +524,5 @@ void TestCameraOpen::failedRequestReleasesEverything()
     QVERIFY(fake.misuse().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCameraOpen)
+QTEST_GUILESS_MAIN(tst_CameraOpen)
 #include "tst_camera_open.moc"

@@ -47,7 +47,7 @@ template <class T> T *query(IUnknown *object, REFIID iid)
 
 } // namespace
 
-class TestFakePlatform : public QObject
+class tst_FakePlatform : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void transcriptCannotOrderOutAgainstErr();
 };
 
-void TestFakePlatform::emptyCategoryWithoutCameras()
+void tst_FakePlatform::emptyCategoryWithoutCameras()
 {
     FakePlatform fake;
     ICreateDevEnum *devEnum = nullptr;
@@ -82,7 +82,7 @@ void TestFakePlatform::emptyCategoryWithoutCameras()
     QCOMPARE(fake.callTexts(), (QStringList{"create enum ICreateDevEnum", "class enum video"}));
 }
 
-void TestFakePlatform::enumeratorCreationFails()
+void tst_FakePlatform::enumeratorCreationFails()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -94,7 +94,7 @@ void TestFakePlatform::enumeratorCreationFails()
     QCOMPARE(p, nullptr);
 }
 
-void TestFakePlatform::propertyBagGivesEntries()
+void tst_FakePlatform::propertyBagGivesEntries()
 {
     FakePlatform fake;
     fake.addCamera().setEntry("FriendlyName", "Kamera \xC3\xA9");
@@ -118,7 +118,7 @@ void TestFakePlatform::propertyBagGivesEntries()
     QCOMPARE(SysStringsAlive(), 0u);
 }
 
-void TestFakePlatform::filterCountsReferencesPerInterface()
+void tst_FakePlatform::filterCountsReferencesPerInterface()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -149,7 +149,7 @@ void TestFakePlatform::filterCountsReferencesPerInterface()
     QCOMPARE(fake.outstandingReferences(), 0l);
 }
 
-void TestFakePlatform::sequenceHasTheCallersReferences()
+void tst_FakePlatform::sequenceHasTheCallersReferences()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -199,7 +199,7 @@ void TestFakePlatform::sequenceHasTheCallersReferences()
     QVERIFY(fake.sequence().isEmpty());
 }
 
-void TestFakePlatform::missingInterfacesAreRefused()
+void tst_FakePlatform::missingInterfacesAreRefused()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -228,7 +228,7 @@ void TestFakePlatform::missingInterfacesAreRefused()
     moniker->Release();
 }
 
-void TestFakePlatform::requestTexts_data()
+void tst_FakePlatform::requestTexts_data()
 {
     QTest::addColumn<int>("kind"); // 0 Set, 1 Get, 2 KsProperty
     QTest::addColumn<QByteArray>("request");
@@ -259,7 +259,7 @@ void TestFakePlatform::requestTexts_data()
         << 2 << oddRead << QByteArray() << "xu get 22 len=0 node=-1 flags=0x1";
 }
 
-void TestFakePlatform::requestTexts()
+void tst_FakePlatform::requestTexts()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, request);
@@ -296,7 +296,7 @@ void TestFakePlatform::requestTexts()
     QCOMPARE(fake.liveObjects(), 0);
 }
 
-void TestFakePlatform::extensionUnitReadPaths()
+void tst_FakePlatform::extensionUnitReadPaths()
 {
     FakePlatform fake;
     FakeCamera &camera = fake.addCamera();
@@ -330,7 +330,7 @@ void TestFakePlatform::extensionUnitReadPaths()
     filter->Release();
 }
 
-void TestFakePlatform::revokedOnDestruction()
+void tst_FakePlatform::revokedOnDestruction()
 {
     IMoniker *moniker = nullptr;
     {
@@ -349,7 +349,7 @@ void TestFakePlatform::revokedOnDestruction()
     devEnum->Release();
 }
 
-void TestFakePlatform::outputCaptureSeesExactBytes()
+void tst_FakePlatform::outputCaptureSeesExactBytes()
 {
     OutputCapture capture;
     std::printf("to out\n");
@@ -360,7 +360,7 @@ void TestFakePlatform::outputCaptureSeesExactBytes()
     QCOMPARE(capture.err(), std::string("to err\r\n"));
 }
 
-void TestFakePlatform::transcriptPlacesOutputAmongCalls()
+void tst_FakePlatform::transcriptPlacesOutputAmongCalls()
 {
     FakePlatform fake;
     fake.addCamera();
@@ -392,7 +392,7 @@ void TestFakePlatform::transcriptPlacesOutputAmongCalls()
     QCOMPARE(transcript.err(), std::string("before\r\nnext\r\n"));
 }
 
-void TestFakePlatform::transcriptCannotOrderOutAgainstErr()
+void tst_FakePlatform::transcriptCannotOrderOutAgainstErr()
 {
     FakePlatform fake;
     CallTranscript transcript(fake);
@@ -404,5 +404,5 @@ void TestFakePlatform::transcriptCannotOrderOutAgainstErr()
              (QStringList{CallTranscript::kAmbiguous, "out second\n", "err first\r\n"}));
 }
 
-QTEST_GUILESS_MAIN(TestFakePlatform)
+QTEST_GUILESS_MAIN(tst_FakePlatform)
 #include "tst_fake_platform.moc"

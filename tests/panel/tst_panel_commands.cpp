@@ -22,7 +22,7 @@ const QStringList kPrivacyRead = {"xu get 22 len=0 node=1", "xu get 22 len=4 nod
 
 } // namespace
 
-class PanelCommandsTest : public QObject
+class tst_PanelCommands : public QObject
 {
     Q_OBJECT
 
@@ -63,14 +63,14 @@ private:
     std::unique_ptr<PanelFixture> f;
 };
 
-void PanelCommandsTest::init()
+void tst_PanelCommands::init()
 {
     f = std::make_unique<PanelFixture>();
     // The bottom row is inside the window, as a user would have it.
     f->panel().set_background(true);
 }
 
-void PanelCommandsTest::cleanup()
+void tst_PanelCommands::cleanup()
 {
     // Nothing the panel did may leave a camera object or reference behind.
     f->end();
@@ -80,7 +80,7 @@ void PanelCommandsTest::cleanup()
     f.reset();
 }
 
-void PanelCommandsTest::act(const QString &action)
+void tst_PanelCommands::act(const QString &action)
 {
     const QByteArray name = ("btn_" + action.section(QLatin1Char(':'), 0, 0)).toLatin1();
     const QString how = action.section(QLatin1Char(':'), 1);
@@ -93,7 +93,7 @@ void PanelCommandsTest::act(const QString &action)
         qFatal("unknown action %s", qPrintable(action));
 }
 
-void PanelCommandsTest::traceLineForm_data()
+void tst_PanelCommands::traceLineForm_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("function");
@@ -113,7 +113,7 @@ void PanelCommandsTest::traceLineForm_data()
                                                    << " button released ---> \"MF\"";
 }
 
-void PanelCommandsTest::traceLineForm()
+void tst_PanelCommands::traceLineForm()
 {
     QFETCH(QString, action);
     QFETCH(QString, function);
@@ -137,7 +137,7 @@ void PanelCommandsTest::traceLineForm()
              qPrintable(last.function));
 }
 
-void PanelCommandsTest::pressHoldRelease_data()
+void tst_PanelCommands::pressHoldRelease_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("start");
@@ -152,7 +152,7 @@ void PanelCommandsTest::pressHoldRelease_data()
     QTest::newRow("wide") << "btn_wide" << relative(13, -1) << relative(13, 0) << "Wide";
 }
 
-void PanelCommandsTest::pressHoldRelease()
+void tst_PanelCommands::pressHoldRelease()
 {
     QFETCH(QString, button);
     QFETCH(QString, start);
@@ -172,7 +172,7 @@ void PanelCommandsTest::pressHoldRelease()
         QCOMPARE(all.at(i), trace("holding", text.toLatin1().constData()));
 }
 
-void PanelCommandsTest::longPress_data()
+void tst_PanelCommands::longPress_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("manual");
@@ -190,7 +190,7 @@ void PanelCommandsTest::longPress_data()
     QTest::newRow("far") << "btn_far" << true << relative(16, -1) << relative(16, 0) << "Far";
 }
 
-void PanelCommandsTest::longPress()
+void tst_PanelCommands::longPress()
 {
     QFETCH(QString, button);
     QFETCH(bool, manual);
@@ -215,7 +215,7 @@ void PanelCommandsTest::longPress()
     QCOMPARE(int(gPresetMode), 2);
 }
 
-void PanelCommandsTest::dragOutSendsNoStop()
+void tst_PanelCommands::dragOutSendsNoStop()
 {
     f->press("btn_left");
     f->dragOutAndRelease("btn_left");
@@ -228,7 +228,7 @@ void PanelCommandsTest::dragOutSendsNoStop()
                                        trace("button released", "")}));
 }
 
-void PanelCommandsTest::focusInAutoFocusSendsNothing_data()
+void tst_PanelCommands::focusInAutoFocusSendsNothing_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("text");
@@ -238,7 +238,7 @@ void PanelCommandsTest::focusInAutoFocusSendsNothing_data()
                          << "Far";
 }
 
-void PanelCommandsTest::focusInAutoFocusSendsNothing()
+void tst_PanelCommands::focusInAutoFocusSendsNothing()
 {
     QFETCH(QString, button);
     QFETCH(QString, text);
@@ -258,7 +258,7 @@ void PanelCommandsTest::focusInAutoFocusSendsNothing()
                                        trace("pressed event", t), trace("button long click", t)}));
 }
 
-void PanelCommandsTest::focusModeToggle()
+void tst_PanelCommands::focusModeToggle()
 {
     f->click("btn_amf");
     QCOMPARE(f->button("btn_amf")->text(), QStringLiteral("MF"));
@@ -278,7 +278,7 @@ void PanelCommandsTest::focusModeToggle()
                           trace("button released", "Near")}));
 }
 
-void PanelCommandsTest::focusModeWithoutCamera()
+void tst_PanelCommands::focusModeWithoutCamera()
 {
     // The caption and the mode switch whether or not the camera answers.
     f->camera().setPresent(false);
@@ -291,7 +291,7 @@ void PanelCommandsTest::focusModeWithoutCamera()
     QCOMPARE(f->fake().requests(), QStringList({relative(16, 1), relative(16, 0)}));
 }
 
-void PanelCommandsTest::presets_data()
+void tst_PanelCommands::presets_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("requests");
@@ -320,7 +320,7 @@ void PanelCommandsTest::presets_data()
         << QStringList{"set", "mirror", "2"} << QStringList{roll(1), roll(102)};
 }
 
-void PanelCommandsTest::presets()
+void tst_PanelCommands::presets()
 {
     QFETCH(QStringList, actions);
     QFETCH(QStringList, requests);
@@ -331,7 +331,7 @@ void PanelCommandsTest::presets()
     QCOMPARE(int(gPresetMode), 2);
 }
 
-void PanelCommandsTest::unknownPresetModeSendsNothing()
+void tst_PanelCommands::unknownPresetModeSendsNothing()
 {
     gPresetMode = 7;
     f->click("btn_4");
@@ -340,7 +340,7 @@ void PanelCommandsTest::unknownPresetModeSendsNothing()
     QCOMPARE(int(gPresetMode), 2);
 }
 
-void PanelCommandsTest::presetModeAfterEachSlot_data()
+void tst_PanelCommands::presetModeAfterEachSlot_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("mode"); // after starting from 1 (armed to store)
@@ -358,7 +358,7 @@ void PanelCommandsTest::presetModeAfterEachSlot_data()
             << QStringLiteral("%1:dragout").arg(QLatin1String(b)) << 1;
 }
 
-void PanelCommandsTest::presetModeAfterEachSlot()
+void tst_PanelCommands::presetModeAfterEachSlot()
 {
     QFETCH(QString, action);
     QFETCH(int, mode);
@@ -367,7 +367,7 @@ void PanelCommandsTest::presetModeAfterEachSlot()
     QCOMPARE(int(gPresetMode), mode);
 }
 
-void PanelCommandsTest::settingsButton()
+void tst_PanelCommands::settingsButton()
 {
     // The dialog runs modally inside the click and is gone when the click
     // returns; end it from the event loop and note what it was.
@@ -394,7 +394,7 @@ void PanelCommandsTest::settingsButton()
     QCOMPARE(f->fake().requests(), QStringList({roll(103)}));
 }
 
-void PanelCommandsTest::mirrorFlip_data()
+void tst_PanelCommands::mirrorFlip_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QList<int>>("codes");
@@ -408,7 +408,7 @@ void PanelCommandsTest::mirrorFlip_data()
         << QStringList{"flip", "mirror", "flip", "flip"} << QList<int>{3, 1, 3, 4};
 }
 
-void PanelCommandsTest::mirrorFlip()
+void tst_PanelCommands::mirrorFlip()
 {
     QFETCH(QStringList, actions);
     QFETCH(QList<int>, codes);
@@ -424,7 +424,7 @@ void PanelCommandsTest::mirrorFlip()
     QCOMPARE(int(gMirrorFlipCode), codes.last());
 }
 
-void PanelCommandsTest::mirrorWithoutCamera()
+void tst_PanelCommands::mirrorWithoutCamera()
 {
     f->camera().setPresent(false);
     gPresetMode = 1;
@@ -440,7 +440,7 @@ void PanelCommandsTest::mirrorWithoutCamera()
     QCOMPARE(int(gPresetMode), 2);
 }
 
-void PanelCommandsTest::privacy_data()
+void tst_PanelCommands::privacy_data()
 {
     QTest::addColumn<int>("reported");
     QTest::addColumn<QStringList>("writes"); // one per click
@@ -451,7 +451,7 @@ void PanelCommandsTest::privacy_data()
     QTest::newRow("camera reports 1") << 1 << QStringList{"00", "01", "00"} << QList<int>{6, 6, 6};
 }
 
-void PanelCommandsTest::privacy()
+void tst_PanelCommands::privacy()
 {
     QFETCH(int, reported);
     QFETCH(QStringList, writes);
@@ -477,7 +477,7 @@ void PanelCommandsTest::privacy()
     }
 }
 
-void PanelCommandsTest::privacyWithoutCamera()
+void tst_PanelCommands::privacyWithoutCamera()
 {
     f->camera().setPresent(false);
     QWidget *icon = f->button("btn_camera");
@@ -491,7 +491,7 @@ void PanelCommandsTest::privacyWithoutCamera()
     QCOMPARE(icon->grab().toImage(), on);
 }
 
-void PanelCommandsTest::windowButtons()
+void tst_PanelCommands::windowButtons()
 {
     Main_Widget &panel = f->panel();
     panel.set_background(false);
@@ -511,5 +511,5 @@ void PanelCommandsTest::windowButtons()
     QCOMPARE(f->events(), QStringList());
 }
 
-QTEST_MAIN(PanelCommandsTest)
+QTEST_MAIN(tst_PanelCommands)
 #include "tst_panel_commands.moc"

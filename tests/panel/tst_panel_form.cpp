@@ -26,7 +26,7 @@
 
 Q_DECLARE_METATYPE(QMargins)
 
-class PanelFormTest : public QObject
+class tst_PanelForm : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<Main_Widget> m_panel;
 };
 
-QWidget *PanelFormTest::child(const char *name) const
+QWidget *tst_PanelForm::child(const char *name) const
 {
     QWidget *w = m_panel->findChild<QWidget *>(QLatin1String(name));
     if (!w)
@@ -85,17 +85,17 @@ QWidget *PanelFormTest::child(const char *name) const
     return w;
 }
 
-void PanelFormTest::init()
+void tst_PanelForm::init()
 {
     m_panel = std::make_unique<Main_Widget>();
 }
 
-void PanelFormTest::cleanup()
+void tst_PanelForm::cleanup()
 {
     m_panel.reset();
 }
 
-void PanelFormTest::formOnItsOwn()
+void tst_PanelForm::formOnItsOwn()
 {
     // A plain record of pointers: nothing else in it, and it owns nothing.
     static_assert(sizeof(Ui_Main) == 44 * sizeof(void *), "44 pointers");
@@ -123,7 +123,7 @@ void PanelFormTest::formOnItsOwn()
     QCOMPARE(named.objectName(), QStringLiteral("panel"));
 }
 
-void PanelFormTest::windowAfterStart()
+void tst_PanelForm::windowAfterStart()
 {
     QCOMPARE(m_panel->size(), QSize(321, 456));
     QCOMPARE(m_panel->objectName(), QStringLiteral("Ui_Main"));
@@ -145,7 +145,7 @@ void PanelFormTest::windowAfterStart()
     QCOMPARE(m_panel->size(), QSize(321, 456));
 }
 
-void PanelFormTest::everyButtonRefusesFocus()
+void tst_PanelForm::everyButtonRefusesFocus()
 {
     const QList<QPushButton *> buttons = m_panel->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 25);
@@ -155,7 +155,7 @@ void PanelFormTest::everyButtonRefusesFocus()
     }
 }
 
-void PanelFormTest::focusStaysOnWindowAfterClick()
+void tst_PanelForm::focusStaysOnWindowAfterClick()
 {
     m_panel->set_background(true);
     m_panel->show();
@@ -168,7 +168,7 @@ void PanelFormTest::focusStaysOnWindowAfterClick()
     QCOMPARE(QApplication::focusWidget(), m_panel.get());
 }
 
-void PanelFormTest::widgetTable_data()
+void tst_PanelForm::widgetTable_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parentName");
@@ -211,7 +211,7 @@ void PanelFormTest::widgetTable_data()
     row("btn_close", "Ui_Main", "State_Button", QRect(274, 16, 14, 14), QSize(14, 14), unlimited);
 }
 
-void PanelFormTest::widgetTable()
+void tst_PanelForm::widgetTable()
 {
     QFETCH(QString, name);
     QFETCH(QString, parentName);
@@ -244,7 +244,7 @@ void PanelFormTest::widgetTable()
     QCOMPARE(w->maximumSize(), maximum);
 }
 
-void PanelFormTest::creationOrder()
+void tst_PanelForm::creationOrder()
 {
     // Siblings stack in creation order: the pad picture below the pad buttons,
     // the title-bar buttons above every container.
@@ -273,7 +273,7 @@ void PanelFormTest::creationOrder()
     QVERIFY(top == child("layoutWidget4") || child("layoutWidget4")->isAncestorOf(top));
 }
 
-void PanelFormTest::containerLayouts_data()
+void tst_PanelForm::containerLayouts_data()
 {
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("layoutName");
@@ -298,7 +298,7 @@ void PanelFormTest::containerLayouts_data()
                              << QSize(37, 17) << QStringList({"widget"});
 }
 
-void PanelFormTest::containerLayouts()
+void tst_PanelForm::containerLayouts()
 {
     QFETCH(QString, container);
     QFETCH(QString, layoutName);
@@ -333,7 +333,7 @@ void PanelFormTest::containerLayouts()
     }
 }
 
-void PanelFormTest::gridCells_data()
+void tst_PanelForm::gridCells_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("row");
@@ -357,7 +357,7 @@ void PanelFormTest::gridCells_data()
     QTest::newRow("7") << "btn_7" << 3 << 3 << 1 << right;
 }
 
-void PanelFormTest::gridCells()
+void tst_PanelForm::gridCells()
 {
     QFETCH(QString, name);
     QFETCH(int, row);
@@ -383,7 +383,7 @@ void PanelFormTest::gridCells()
     QCOMPARE(int(grid->itemAt(index)->alignment()), alignment);
 }
 
-void PanelFormTest::padPicture()
+void tst_PanelForm::padPicture()
 {
     auto *label = qobject_cast<QLabel *>(child("label"));
     QVERIFY(label);
@@ -395,7 +395,7 @@ void PanelFormTest::padPicture()
     QVERIFY(!label->hasScaledContents());
 }
 
-void PanelFormTest::styleSheets_data()
+void tst_PanelForm::styleSheets_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("length");
@@ -427,7 +427,7 @@ void PanelFormTest::styleSheets_data()
         QTest::newRow(n) << n << 36 << QStringLiteral("QPushButton{background:transparent;}");
 }
 
-void PanelFormTest::styleSheets()
+void tst_PanelForm::styleSheets()
 {
     QFETCH(QString, name);
     QFETCH(int, length);
@@ -440,7 +440,7 @@ void PanelFormTest::styleSheets()
     QCOMPARE(w->styleSheet(), sheet);
 }
 
-void PanelFormTest::textButtonsKeepSharedSheet()
+void tst_PanelForm::textButtonsKeepSharedSheet()
 {
     // The form sets no sheet of its own on a text button: the class's sheet stays.
     const QString big = child("btn_tele")->styleSheet();
@@ -455,7 +455,7 @@ void PanelFormTest::textButtonsKeepSharedSheet()
         QCOMPARE(child(n)->styleSheet(), small);
 }
 
-void PanelFormTest::captions_data()
+void tst_PanelForm::captions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -475,7 +475,7 @@ void PanelFormTest::captions_data()
         QTest::newRow(r[0]) << QString::fromLatin1(r[0]) << QString::fromLatin1(r[1]);
 }
 
-void PanelFormTest::captions()
+void tst_PanelForm::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -486,7 +486,7 @@ void PanelFormTest::captions()
 
 // Every visible text is looked up under the form's name, so that an installed
 // translation would reach all of them.
-void PanelFormTest::everyTextUsesTheFormContext()
+void tst_PanelForm::everyTextUsesTheFormContext()
 {
     RecordingTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -513,7 +513,7 @@ void PanelFormTest::everyTextUsesTheFormContext()
     QCOMPARE(ours, expected);
 }
 
-void PanelFormTest::titleAndTabChain()
+void tst_PanelForm::titleAndTabChain()
 {
     // Five characters, stored as UTF-8 in the program.
     const QString title = m_panel->windowTitle();
@@ -534,7 +534,7 @@ void PanelFormTest::titleAndTabChain()
     QCOMPARE(child("btn_min")->nextInFocusChain(), child("btn_close"));
 }
 
-void PanelFormTest::slotTable()
+void tst_PanelForm::slotTable()
 {
     const QStringList expected = {
         "btn_left_clicked",     "btn_right_clicked",       "btn_top_clicked",
@@ -582,7 +582,7 @@ void PanelFormTest::slotTable()
     }
 }
 
-void PanelFormTest::wiringTable_data()
+void tst_PanelForm::wiringTable_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("clicked");
@@ -615,7 +615,7 @@ void PanelFormTest::wiringTable_data()
 
 // Each signal of a button reaches exactly the slot of the table, and no
 // other connection runs from the button to the panel.
-void PanelFormTest::wiringTable()
+void tst_PanelForm::wiringTable()
 {
     QFETCH(QString, button);
     QFETCH(QString, clicked);
@@ -643,7 +643,7 @@ void PanelFormTest::wiringTable()
              "a connection outside the table");
 }
 
-void PanelFormTest::backgroundSwitch_data()
+void tst_PanelForm::backgroundSwitch_data()
 {
     QTest::addColumn<QList<bool>>("calls");
     QTest::addColumn<QSize>("size");
@@ -657,7 +657,7 @@ void PanelFormTest::backgroundSwitch_data()
                                  << ":/img/bg_top.png";
 }
 
-void PanelFormTest::backgroundSwitch()
+void tst_PanelForm::backgroundSwitch()
 {
     QFETCH(QList<bool>, calls);
     QFETCH(QSize, size);
@@ -688,7 +688,7 @@ void PanelFormTest::backgroundSwitch()
     QCOMPARE(drawn, expected);
 }
 
-void PanelFormTest::cameraIcon()
+void tst_PanelForm::cameraIcon()
 {
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
@@ -721,7 +721,7 @@ void PanelFormTest::cameraIcon()
     QCOMPARE(camera->grab().toImage(), on);
 }
 
-void PanelFormTest::arrowSprites_data()
+void tst_PanelForm::arrowSprites_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("sheet");
@@ -737,7 +737,7 @@ void PanelFormTest::arrowSprites_data()
 
 // Each arrow shows the first of the three frames of its own sheet, and the
 // second under the mouse; every opaque pixel of the frame is on the button.
-void PanelFormTest::arrowSprites()
+void tst_PanelForm::arrowSprites()
 {
     QFETCH(QString, button);
     QFETCH(QString, sheet);
@@ -773,7 +773,7 @@ void PanelFormTest::arrowSprites()
     QVERIFY(shows(0));
 }
 
-void PanelFormTest::sheetImageByState_data()
+void tst_PanelForm::sheetImageByState_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("state");
@@ -807,7 +807,7 @@ void PanelFormTest::sheetImageByState_data()
 // of a sheet's images shows. A button of the image's size shows the file's
 // very pixels; a wider one shows the file stretched around its slices, drawn
 // here by a button that knows only that file.
-void PanelFormTest::sheetImageByState()
+void tst_PanelForm::sheetImageByState()
 {
     QFETCH(QString, button);
     QFETCH(QString, state);
@@ -852,7 +852,7 @@ void PanelFormTest::sheetImageByState()
     QCOMPARE(shot, want);
 }
 
-void PanelFormTest::longClickThresholds_data()
+void tst_PanelForm::longClickThresholds_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("enabled");
@@ -869,7 +869,7 @@ void PanelFormTest::longClickThresholds_data()
         QTest::newRow(b) << QString::fromLatin1(b) << false << 3000;
 }
 
-void PanelFormTest::longClickThresholds()
+void tst_PanelForm::longClickThresholds()
 {
     QFETCH(QString, button);
     QFETCH(bool, enabled);
@@ -881,7 +881,7 @@ void PanelFormTest::longClickThresholds()
     QCOMPARE(b->long_click_time(), threshold);
 }
 
-void PanelFormTest::helperEndsBeforeTheWidgets()
+void tst_PanelForm::helperEndsBeforeTheWidgets()
 {
     // The drag helper takes hover and mouse tracking off the window when it
     // ends; it must end while the window and its widgets are still whole.
@@ -897,7 +897,7 @@ void PanelFormTest::helperEndsBeforeTheWidgets()
     QVERIFY(!tracking);
 }
 
-void PanelFormTest::dragByBackground_data()
+void tst_PanelForm::dragByBackground_data()
 {
     QTest::addColumn<QPoint>("grip");
     QTest::newRow("background") << QPoint(100, 10);
@@ -906,7 +906,7 @@ void PanelFormTest::dragByBackground_data()
     QTest::newRow("bottom-right corner") << QPoint(319, 454);
 }
 
-void PanelFormTest::dragByBackground()
+void tst_PanelForm::dragByBackground()
 {
     QFETCH(QPoint, grip);
     m_panel->move(200, 100);
@@ -927,5 +927,5 @@ void PanelFormTest::dragByBackground()
     QCOMPARE(m_panel->cursor().shape(), Qt::ArrowCursor);
 }
 
-QTEST_MAIN(PanelFormTest)
+QTEST_MAIN(tst_PanelForm)
 #include "tst_panel_form.moc"

@@ -100,7 +100,7 @@ DWORD registerFactory(HRESULT create, HRESULT answer)
 
 } // namespace
 
-class TestPlatformCom : public QObject
+class tst_PlatformCom : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +120,7 @@ private slots:
     void createInstanceArguments();
 };
 
-void TestPlatformCom::initTestCase()
+void tst_PlatformCom::initTestCase()
 {
     const UvcGuid vendorUnit = {0x5d, 0xc7, 0x17, 0xa9, 0x19, 0x41, 0xda, 0x11,
                                 0xae, 0x0e, 0x00, 0x0d, 0x56, 0xac, 0x7b, 0x4c};
@@ -128,12 +128,12 @@ void TestPlatformCom::initTestCase()
     SystemInterface::setCurrent(&m_system);
 }
 
-void TestPlatformCom::cleanupTestCase()
+void tst_PlatformCom::cleanupTestCase()
 {
     SystemInterface::setCurrent(nullptr);
 }
 
-void TestPlatformCom::referenceCounting()
+void tst_PlatformCom::referenceCounting()
 {
     const ULONG before = ComObjectsAlive();
     bool destroyed = false;
@@ -147,7 +147,7 @@ void TestPlatformCom::referenceCounting()
     QCOMPARE(ComObjectsAlive(), before);
 }
 
-void TestPlatformCom::queryInterface()
+void tst_PlatformCom::queryInterface()
 {
     bool destroyed = false;
     auto *object = new Topology(&destroyed);
@@ -176,7 +176,7 @@ void TestPlatformCom::queryInterface()
     QVERIFY(destroyed);
 }
 
-void TestPlatformCom::bstrOwnership()
+void tst_PlatformCom::bstrOwnership()
 {
     const ULONG before = SysStringsAlive();
     BSTR text = SysAllocString(u"CLSID");
@@ -201,7 +201,7 @@ void TestPlatformCom::bstrOwnership()
     QCOMPARE(SysStringsAlive(), before);
 }
 
-void TestPlatformCom::variantClearFreesItsString()
+void tst_PlatformCom::variantClearFreesItsString()
 {
     const ULONG before = SysStringsAlive();
     VARIANT v;
@@ -214,7 +214,7 @@ void TestPlatformCom::variantClearFreesItsString()
     QCOMPARE(SysStringsAlive(), before);
 }
 
-void TestPlatformCom::initialiseTwice()
+void tst_PlatformCom::initialiseTwice()
 {
     // The first call in the process may have come from elsewhere; the second is always S_FALSE.
     const HRESULT first = CoInitialize(nullptr);
@@ -222,7 +222,7 @@ void TestPlatformCom::initialiseTwice()
     QCOMPARE(CoInitialize(nullptr), S_FALSE);
 }
 
-void TestPlatformCom::registeredClassObjectWins()
+void tst_PlatformCom::registeredClassObjectWins()
 {
     const ULONG before = ComObjectsAlive();
     // The simulated camera: the platform's own enumerator lists it.
@@ -246,7 +246,7 @@ void TestPlatformCom::registeredClassObjectWins()
     QCOMPARE(ComObjectsAlive(), before);
 }
 
-void TestPlatformCom::factoryFailurePassesThrough()
+void tst_PlatformCom::factoryFailurePassesThrough()
 {
     const DWORD cookie = registerFactory(E_OUTOFMEMORY, S_OK);
     HRESULT created = S_OK;
@@ -255,7 +255,7 @@ void TestPlatformCom::factoryFailurePassesThrough()
     CoRevokeClassObject(cookie);
 }
 
-void TestPlatformCom::createInstanceArguments()
+void tst_PlatformCom::createInstanceArguments()
 {
     void *p = reinterpret_cast<void *>(0x1);
     QCOMPARE(CoCreateInstance(CLSID_Proxy, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, &p),
@@ -282,5 +282,5 @@ void TestPlatformCom::createInstanceArguments()
     QCOMPARE(cookie, 0u);
 }
 
-QTEST_GUILESS_MAIN(TestPlatformCom)
+QTEST_GUILESS_MAIN(tst_PlatformCom)
 #include "tst_platform_com.moc"

@@ -26,7 +26,7 @@ QString textOf(REFGUID guid)
 
 } // namespace
 
-class TestPlatformGuid : public QObject
+class tst_PlatformGuid : public QObject
 {
     Q_OBJECT
 
@@ -39,14 +39,14 @@ private slots:
     void resultCodes();
 };
 
-void TestPlatformGuid::equalityUsesEveryByte_data()
+void tst_PlatformGuid::equalityUsesEveryByte_data()
 {
     QTest::addColumn<int>("byte");
     for (int i = 0; i < 16; ++i)
         QTest::newRow(qPrintable(QStringLiteral("byte %1").arg(i))) << i;
 }
 
-void TestPlatformGuid::equalityUsesEveryByte()
+void tst_PlatformGuid::equalityUsesEveryByte()
 {
     QFETCH(int, byte);
     const GUID a = KSNODETYPE_DEV_SPECIFIC;
@@ -59,7 +59,7 @@ void TestPlatformGuid::equalityUsesEveryByte()
     QVERIFY(!IsEqualGUID(a, b));
 }
 
-void TestPlatformGuid::knownIdentifiers_data()
+void tst_PlatformGuid::knownIdentifiers_data()
 {
     QTest::addColumn<const GUID *>("guid");
     QTest::addColumn<QString>("text");
@@ -88,14 +88,14 @@ void TestPlatformGuid::knownIdentifiers_data()
         << &PROPSETID_VIDCAP_VIDEOPROCAMP << "{C6E13360-30AC-11D0-A18C-00A0C9118956}";
 }
 
-void TestPlatformGuid::knownIdentifiers()
+void tst_PlatformGuid::knownIdentifiers()
 {
     QFETCH(const GUID *, guid);
     QFETCH(QString, text);
     QCOMPARE(textOf(*guid), text);
 }
 
-void TestPlatformGuid::stringFromGuidNeedsRoom()
+void tst_PlatformGuid::stringFromGuidNeedsRoom()
 {
     OLECHAR text[39];
     text[0] = u'#';
@@ -105,7 +105,7 @@ void TestPlatformGuid::stringFromGuidNeedsRoom()
     QCOMPARE(QString::fromUtf16(text), QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
 }
 
-void TestPlatformGuid::resultCodes()
+void tst_PlatformGuid::resultCodes()
 {
     QCOMPARE(uint32_t(HRESULT_FROM_WIN32(ERROR_MORE_DATA)), 0x800700EAu);
     QCOMPARE(HRESULT_FROM_WIN32(0), S_OK);
@@ -117,5 +117,5 @@ void TestPlatformGuid::resultCodes()
     QCOMPARE(KSPROPERTY_TYPE_SET | KSPROPERTY_TYPE_TOPOLOGY, 0x10000002u);
 }
 
-QTEST_GUILESS_MAIN(TestPlatformGuid)
+QTEST_GUILESS_MAIN(tst_PlatformGuid)
 #include "tst_platform_guid.moc"

@@ -9,7 +9,7 @@
 
 #include <QtTest>
 
-class TestPlatformText : public QObject
+class tst_PlatformText : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void debugOutputGoesToStderrUnchanged();
 };
 
-void TestPlatformText::wideToMulti_data()
+void tst_PlatformText::wideToMulti_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length"); // -1: up to the terminating zero
@@ -59,7 +59,7 @@ void TestPlatformText::wideToMulti_data()
         << QString(260, 'x') << -1 << 260 << 0 << QByteArray() << ERROR_INSUFFICIENT_BUFFER;
 }
 
-void TestPlatformText::wideToMulti()
+void tst_PlatformText::wideToMulti()
 {
     QFETCH(QString, text);
     QFETCH(int, length);
@@ -81,7 +81,7 @@ void TestPlatformText::wideToMulti()
     QCOMPARE(buffer.mid(result), QByteArray(buffer.size() - result, '#'));
 }
 
-void TestPlatformText::multiToWide_data()
+void tst_PlatformText::multiToWide_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("room");
@@ -100,7 +100,7 @@ void TestPlatformText::multiToWide_data()
     QTest::newRow("stray continuation") << QByteArray("a\x80") << 8 << 0 << "";
 }
 
-void TestPlatformText::multiToWide()
+void tst_PlatformText::multiToWide()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, room);
@@ -118,7 +118,7 @@ void TestPlatformText::multiToWide()
     }
 }
 
-void TestPlatformText::badArguments()
+void tst_PlatformText::badArguments()
 {
     char out[8];
     SetLastError(0);
@@ -133,7 +133,7 @@ void TestPlatformText::badArguments()
     QCOMPARE(WideCharToMultiByte(CP_UTF8, 0, u"a", -1, out, 8, nullptr, nullptr), 2);
 }
 
-void TestPlatformText::debugOutputGoesToStderrUnchanged()
+void tst_PlatformText::debugOutputGoesToStderrUnchanged()
 {
     OutputCapture capture;
     std::printf("before ");
@@ -147,5 +147,5 @@ void TestPlatformText::debugOutputGoesToStderrUnchanged()
     QCOMPARE(QByteArray::fromStdString(capture.out()), QByteArray("before "));
 }
 
-QTEST_GUILESS_MAIN(TestPlatformText)
+QTEST_GUILESS_MAIN(tst_PlatformText)
 #include "tst_platform_text.moc"

@@ -4,6 +4,7 @@
 #include "com_object.h"
 #include "com_ptr.h"
 #include "com_runtime.h"
+#include "uvc_control.h"
 #include "v4l2/system_interface.h"
 #include "variant.h"
 
@@ -12,8 +13,6 @@
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
 
-const UvcGuid kVendorUnitGuid = {0x5d, 0xc7, 0x17, 0xa9, 0x19, 0x41, 0xda, 0x11,
-                                 0xae, 0x0e, 0x00, 0x0d, 0x56, 0xac, 0x7b, 0x4c};
 const UvcGuid kOtherUnitGuid = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08,
                                 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10};
 
@@ -139,36 +138,8 @@ namespace {
 
 QString controlName(uint32_t id)
 {
-    switch (id) {
-    case V4L2_CID_PAN_SPEED:
-        return "pan_speed";
-    case V4L2_CID_TILT_SPEED:
-        return "tilt_speed";
-    case V4L2_CID_ZOOM_CONTINUOUS:
-        return "zoom_continuous";
-    case V4L2_CID_FOCUS_RELATIVE:
-        return "focus_relative";
-    case V4L2_CID_ZOOM_ABSOLUTE:
-        return "zoom_absolute";
-    case V4L2_CID_BRIGHTNESS:
-        return "brightness";
-    case V4L2_CID_CONTRAST:
-        return "contrast";
-    case V4L2_CID_SATURATION:
-        return "saturation";
-    case V4L2_CID_SHARPNESS:
-        return "sharpness";
-    case V4L2_CID_GAMMA:
-        return "gamma";
-    case V4L2_CID_AUTO_WHITE_BALANCE:
-        return "auto_white_balance";
-    case V4L2_CID_WHITE_BALANCE_TEMPERATURE:
-        return "white_balance_temperature";
-    case V4L2_CID_POWER_LINE_FREQUENCY:
-        return "power_line_frequency";
-    default:
-        return QString::number(id, 16);
-    }
+    const UvcControl *control = UvcControl::find(id);
+    return control ? QString(control->key) : QString::number(id, 16);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "simulated_system.h"
 #include "uvc_descriptor_builder.h"
+#include "vendor_unit.h"
 
 #include "base_filter.h"
 #include "device_enum.h"
@@ -16,7 +17,7 @@
 // The extension unit the camera control code talks to.
 constexpr GUID kVendorUnitSet = {
     0xA917C75D, 0x4119, 0x11DA, {0xAE, 0x0E, 0x00, 0x0D, 0x56, 0xAC, 0x7B, 0x4C}};
-extern const UvcGuid kVendorUnitGuid;
+// Another vendor's extension unit, which camera control must pass over.
 extern const UvcGuid kOtherUnitGuid;
 
 // A simulated system installed behind the backend for one test function.

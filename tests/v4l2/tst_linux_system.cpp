@@ -10,7 +10,7 @@
 #include <linux/videodev2.h>
 #include <unistd.h>
 
-class TestLinuxSystem : public QObject
+class tst_LinuxSystem : public QObject
 {
     Q_OBJECT
 
@@ -97,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLinuxSystem)
+QTEST_GUILESS_MAIN(tst_LinuxSystem)
 #include "tst_linux_system.moc"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-class TestUniqueFd : public QObject
+class tst_UniqueFd : public QObject
 {
     Q_OBJECT
 
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUniqueFd)
+QTEST_GUILESS_MAIN(tst_UniqueFd)
 #include "tst_unique_fd.moc"

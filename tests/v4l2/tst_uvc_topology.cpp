@@ -85,7 +85,7 @@ const QString kOtherHex = "{0102030405060708090a0b0c0d0e0f10}";
 
 } // namespace
 
-class TestUvcTopology : public QObject
+class tst_UvcTopology : public QObject
 {
     Q_OBJECT
 
@@ -225,5 +225,5 @@ private slots:
     void nullData() { QVERIFY(UvcTopology::parse(nullptr, 100, 0).nodes().empty()); }
 };
 
-QTEST_GUILESS_MAIN(TestUvcTopology)
+QTEST_GUILESS_MAIN(tst_UvcTopology)
 #include "tst_uvc_topology.moc"

@@ -34,7 +34,7 @@ bool traceMatches(const std::string &trace, const QString &expected)
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Getter)
 
-class TestV4l2CameraControl : public QObject
+class tst_V4l2CameraControl : public QObject
 {
     Q_OBJECT
 
@@ -449,5 +449,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestV4l2CameraControl)
+QTEST_GUILESS_MAIN(tst_V4l2CameraControl)
 #include "tst_v4l2_camera_control.moc"

@@ -33,7 +33,7 @@ std::vector<uint8_t> camera()
 
 Q_DECLARE_METATYPE(Setup)
 
-class TestV4l2Enumeration : public QObject
+class tst_V4l2Enumeration : public QObject
 {
     Q_OBJECT
 
@@ -349,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestV4l2Enumeration)
+QTEST_GUILESS_MAIN(tst_V4l2Enumeration)
 #include "tst_v4l2_enumeration.moc"

@@ -34,7 +34,7 @@ const ULONG kSet = KSPROPERTY_TYPE_SET | KSPROPERTY_TYPE_TOPOLOGY;
 
 } // namespace
 
-class TestV4l2Filter : public QObject
+class tst_V4l2Filter : public QObject
 {
     Q_OBJECT
 
@@ -515,5 +515,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestV4l2Filter)
+QTEST_GUILESS_MAIN(tst_V4l2Filter)
 #include "tst_v4l2_filter.moc"

@@ -52,7 +52,7 @@ void addTextButtonRows()
 
 } // namespace
 
-class TestCommonButton : public QObject
+class tst_CommonButton : public QObject
 {
     Q_OBJECT
 
@@ -69,12 +69,12 @@ private slots:
 };
 
 // The faces are compared as the program draws them, with its own style.
-void TestCommonButton::initTestCase()
+void tst_CommonButton::initTestCase()
 {
     QApplication::setStyle(new Application_Style);
 }
 
-void TestCommonButton::styleSheetsCharacterForCharacter()
+void tst_CommonButton::styleSheetsCharacterForCharacter()
 {
     QCOMPARE(gCommonButtonStyle.size(), 305);
     QCOMPARE(gCommonButton2Style.size(), 305);
@@ -84,12 +84,12 @@ void TestCommonButton::styleSheetsCharacterForCharacter()
     QCOMPARE(gCommonButton2Style, tenPoint);
 }
 
-void TestCommonButton::buttonsCarryTheirSheet_data()
+void tst_CommonButton::buttonsCarryTheirSheet_data()
 {
     addTextButtonRows();
 }
 
-void TestCommonButton::buttonsCarryTheirSheet()
+void tst_CommonButton::buttonsCarryTheirSheet()
 {
     QFETCH(int, size);
     std::unique_ptr<State_Button> b = makeTextButton(size);
@@ -102,13 +102,13 @@ void TestCommonButton::buttonsCarryTheirSheet()
     QCOMPARE(qobject_cast<State_Button *>(object), b.get());
 }
 
-void TestCommonButton::faceFollowsTheDownState_data()
+void tst_CommonButton::faceFollowsTheDownState_data()
 {
     addTextButtonRows();
 }
 
 // Events sent straight to the button: no pointer is over it, so no hover.
-void TestCommonButton::faceFollowsTheDownState()
+void tst_CommonButton::faceFollowsTheDownState()
 {
     QFETCH(int, size);
     const QImage normal = fileImage(":/img/btn_normal.png");
@@ -135,7 +135,7 @@ void TestCommonButton::faceFollowsTheDownState()
     QCOMPARE(shown(*b), normal);
 }
 
-void TestCommonButton::faceFollowsThePointer_data()
+void tst_CommonButton::faceFollowsThePointer_data()
 {
     addTextButtonRows();
 }
@@ -143,7 +143,7 @@ void TestCommonButton::faceFollowsThePointer_data()
 // The pointer is moved as the user moves it: the offscreen platform's cursor
 // makes the enter and leave events that decide hover. A press under it is
 // hover and pressed at once, where the pressed image must win.
-void TestCommonButton::faceFollowsThePointer()
+void tst_CommonButton::faceFollowsThePointer()
 {
     QFETCH(int, size);
     const QImage normal = fileImage(":/img/btn_normal.png");
@@ -179,7 +179,7 @@ void TestCommonButton::faceFollowsThePointer()
     QCOMPARE(shown(*b), normal);
 }
 
-void TestCommonButton::spriteIsDrawnOverTheFace()
+void tst_CommonButton::spriteIsDrawnOverTheFace()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -197,5 +197,5 @@ void TestCommonButton::spriteIsDrawnOverTheFace()
     QCOMPARE(shot.pixel(10, 14), face.pixel(10, 14));
 }
 
-QTEST_MAIN(TestCommonButton)
+QTEST_MAIN(tst_CommonButton)
 #include "tst_common_button.moc"

@@ -137,7 +137,7 @@ QList<QRubberBand *> shownBands()
 
 } // namespace
 
-class TestFramelessHelper : public QObject
+class tst_FramelessHelper : public QObject
 {
     Q_OBJECT
 
@@ -164,7 +164,7 @@ private slots:
     void outlineResizeAppliesAtRelease();
 };
 
-void TestFramelessHelper::borderBands_data()
+void tst_FramelessHelper::borderBands_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<bool>("left");
@@ -193,7 +193,7 @@ void TestFramelessHelper::borderBands_data()
     QTest::newRow("left band far above") << QPoint(102, 10) << true << false << false << false;
 }
 
-void TestFramelessHelper::borderBands()
+void tst_FramelessHelper::borderBands()
 {
     QFETCH(QPoint, pos);
     QFETCH(bool, left);
@@ -213,7 +213,7 @@ void TestFramelessHelper::borderBands()
     QCOMPARE(hit.any, left || right || top || bottom);
 }
 
-void TestFramelessHelper::dragWithResizingOff_data()
+void tst_FramelessHelper::dragWithResizingOff_data()
 {
     QTest::addColumn<QPoint>("pressAt");
     QTest::newRow("inside") << QPoint(250, 300);
@@ -221,7 +221,7 @@ void TestFramelessHelper::dragWithResizingOff_data()
     QTest::newRow("bottom-right corner") << QPoint(419, 554);
 }
 
-void TestFramelessHelper::dragWithResizingOff()
+void tst_FramelessHelper::dragWithResizingOff()
 {
     QFETCH(QPoint, pressAt);
     Fixture f(false);
@@ -240,7 +240,7 @@ void TestFramelessHelper::dragWithResizingOff()
     QCOMPARE(f.window.frameGeometry(), kWindow.translated(-30, 20));
 }
 
-void TestFramelessHelper::resizeFromBorder_data()
+void tst_FramelessHelper::resizeFromBorder_data()
 {
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QPoint>("pressAt");
@@ -290,7 +290,7 @@ void TestFramelessHelper::resizeFromBorder_data()
         << QRect(QPoint(221, 100), QPoint(420, 555));
 }
 
-void TestFramelessHelper::resizeFromBorder()
+void tst_FramelessHelper::resizeFromBorder()
 {
     QFETCH(QSize, minimum);
     QFETCH(QPoint, pressAt);
@@ -309,7 +309,7 @@ void TestFramelessHelper::resizeFromBorder()
     QCOMPARE(f.window.frameGeometry(), expected);
 }
 
-void TestFramelessHelper::cursorFollowsBands_data()
+void tst_FramelessHelper::cursorFollowsBands_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<int>("shape");
@@ -324,7 +324,7 @@ void TestFramelessHelper::cursorFollowsBands_data()
     QTest::newRow("inside") << QPoint(250, 300) << kNoCursor;
 }
 
-void TestFramelessHelper::cursorFollowsBands()
+void tst_FramelessHelper::cursorFollowsBands()
 {
     QFETCH(QPoint, pos);
     QFETCH(int, shape);
@@ -353,14 +353,14 @@ void TestFramelessHelper::cursorFollowsBands()
     }
 }
 
-void TestFramelessHelper::maximisedWindowsGetNoResizeCursor_data()
+void tst_FramelessHelper::maximisedWindowsGetNoResizeCursor_data()
 {
     QTest::addColumn<int>("state");
     QTest::newRow("maximised") << int(Qt::WindowMaximized);
     QTest::newRow("full screen") << int(Qt::WindowFullScreen);
 }
 
-void TestFramelessHelper::maximisedWindowsGetNoResizeCursor()
+void tst_FramelessHelper::maximisedWindowsGetNoResizeCursor()
 {
     QFETCH(int, state);
     Fixture f(true);
@@ -375,7 +375,7 @@ void TestFramelessHelper::maximisedWindowsGetNoResizeCursor()
     QCOMPARE(cursorShape(f.window), kNoCursor);
 }
 
-void TestFramelessHelper::leaveUnsetsCursorOnlyWhenIdle()
+void tst_FramelessHelper::leaveUnsetsCursorOnlyWhenIdle()
 {
     Fixture f(true);
     hoverTo(f.window, QPoint(102, 300));
@@ -393,7 +393,7 @@ void TestFramelessHelper::leaveUnsetsCursorOnlyWhenIdle()
     QCOMPARE(cursorShape(f.window), kNoCursor);
 }
 
-void TestFramelessHelper::switchingResizeOffKeepsCursorUntilLeave()
+void tst_FramelessHelper::switchingResizeOffKeepsCursorUntilLeave()
 {
     Fixture f(true);
     hoverTo(f.window, QPoint(250, 104));
@@ -405,7 +405,7 @@ void TestFramelessHelper::switchingResizeOffKeepsCursorUntilLeave()
     QCOMPARE(cursorShape(f.window), kNoCursor);
 }
 
-void TestFramelessHelper::otherButtonsNeitherDragNorResize()
+void tst_FramelessHelper::otherButtonsNeitherDragNorResize()
 {
     for (bool resize : {false, true}) {
         Fixture f(resize);
@@ -421,7 +421,7 @@ void TestFramelessHelper::otherButtonsNeitherDragNorResize()
     }
 }
 
-void TestFramelessHelper::eventsAreNeverConsumed()
+void tst_FramelessHelper::eventsAreNeverConsumed()
 {
     CountingWindow window;
     window.setGeometry(kWindow);
@@ -440,7 +440,7 @@ void TestFramelessHelper::eventsAreNeverConsumed()
         QVERIFY2(window.seen.value(type) >= 1, qPrintable(QString::number(type)));
 }
 
-void TestFramelessHelper::attachTwiceKeepsOneRecord()
+void tst_FramelessHelper::attachTwiceKeepsOneRecord()
 {
     Fixture f(false);
     QVERIFY(f.window.testAttribute(Qt::WA_MouseTracking));
@@ -456,7 +456,7 @@ void TestFramelessHelper::attachTwiceKeepsOneRecord()
     QCOMPARE(f.window.pos(), QPoint(130, 120));
 }
 
-void TestFramelessHelper::destructorClearsAttributes()
+void tst_FramelessHelper::destructorClearsAttributes()
 {
     QWidget first(nullptr, Qt::FramelessWindowHint);
     QWidget second(nullptr, Qt::FramelessWindowHint);
@@ -479,7 +479,7 @@ void TestFramelessHelper::destructorClearsAttributes()
     QCOMPARE(first.frameGeometry(), kWindow);
 }
 
-void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag_data()
+void tst_FramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag_data()
 {
     QTest::addColumn<bool>("move");
     QTest::addColumn<bool>("resize");
@@ -489,7 +489,7 @@ void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag_data()
     QTest::newRow("both") << true << true;
 }
 
-void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag()
+void tst_FramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag()
 {
     QFETCH(bool, move);
     QFETCH(bool, resize);
@@ -508,7 +508,7 @@ void TestFramelessHelper::outlineBandExistsOnlyWithAnOutlineFlag()
     QVERIFY(rubberBands().isEmpty());
 }
 
-void TestFramelessHelper::outlineMoveAppliesAtRelease()
+void tst_FramelessHelper::outlineMoveAppliesAtRelease()
 {
     OutlineFixture f(true, false);
     f.send(QEvent::MouseButtonPress, QPoint(200, 200), Qt::LeftButton);
@@ -525,7 +525,7 @@ void TestFramelessHelper::outlineMoveAppliesAtRelease()
     QVERIFY(shownBands().isEmpty());
 }
 
-void TestFramelessHelper::outlineResizeAppliesAtRelease()
+void tst_FramelessHelper::outlineResizeAppliesAtRelease()
 {
     OutlineFixture f(false, true);
     f.send(QEvent::MouseButtonPress, QPoint(419, 554), Qt::LeftButton);
@@ -552,5 +552,5 @@ void TestFramelessHelper::outlineResizeAppliesAtRelease()
     QCOMPARE(f.window.pos(), QPoint(110, 105));
 }
 
-QTEST_MAIN(TestFramelessHelper)
+QTEST_MAIN(tst_FramelessHelper)
 #include "tst_frameless_helper.moc"

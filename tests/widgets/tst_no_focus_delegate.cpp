@@ -26,7 +26,7 @@ QImage paintItem(const QStyledItemDelegate &delegate, QStyleOptionViewItem optio
 
 } // namespace
 
-class TestNoFocusDelegate : public QObject
+class tst_NoFocusDelegate : public QObject
 {
     Q_OBJECT
 
@@ -43,14 +43,14 @@ private:
     QListView m_view;
 };
 
-void TestNoFocusDelegate::init()
+void tst_NoFocusDelegate::init()
 {
     m_model.clear();
     m_model.appendRow(new QStandardItem(QStringLiteral("50 Hz")));
     m_view.setModel(&m_model);
 }
 
-QStyleOptionViewItem TestNoFocusDelegate::optionFor(QStyle::State state) const
+QStyleOptionViewItem tst_NoFocusDelegate::optionFor(QStyle::State state) const
 {
     QStyleOptionViewItem option;
     option.initFrom(&m_view);
@@ -60,7 +60,7 @@ QStyleOptionViewItem TestNoFocusDelegate::optionFor(QStyle::State state) const
     return option;
 }
 
-void TestNoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus_data()
+void tst_NoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus_data()
 {
     QTest::addColumn<int>("state");
     const int enabled = QStyle::State_Enabled | QStyle::State_Active;
@@ -71,7 +71,7 @@ void TestNoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus_data()
     QTest::newRow("disabled and selected") << int(QStyle::State_Active | QStyle::State_Selected);
 }
 
-void TestNoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus()
+void tst_NoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus()
 {
     QFETCH(int, state);
     const QModelIndex index = m_model.index(0, 0);
@@ -87,7 +87,7 @@ void TestNoFocusDelegate::paintsLikeTheStyledDelegateWithoutFocus()
     QCOMPARE(paintItem(noFocus, optionFor(flags), index), expected);
 }
 
-void TestNoFocusDelegate::callerOptionIsLeftAlone()
+void tst_NoFocusDelegate::callerOptionIsLeftAlone()
 {
     const QStyle::State state =
         QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Active | kFocus;
@@ -103,5 +103,5 @@ void TestNoFocusDelegate::callerOptionIsLeftAlone()
     QCOMPARE(option.text, QStringLiteral("unchanged"));
 }
 
-QTEST_MAIN(TestNoFocusDelegate)
+QTEST_MAIN(tst_NoFocusDelegate)
 #include "tst_no_focus_delegate.moc"

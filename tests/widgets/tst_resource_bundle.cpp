@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QtTest>
 
-class TestResourceBundle : public QObject
+class tst_ResourceBundle : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ int grey(QRgb pixel)
 
 } // namespace
 
-void TestResourceBundle::everyImageResolvesWithItsSize_data()
+void tst_ResourceBundle::everyImageResolvesWithItsSize_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
@@ -105,7 +105,7 @@ void TestResourceBundle::everyImageResolvesWithItsSize_data()
         QTest::newRow(e.path) << QString::fromLatin1(e.path) << QSize(e.width, e.height);
 }
 
-void TestResourceBundle::everyImageResolvesWithItsSize()
+void tst_ResourceBundle::everyImageResolvesWithItsSize()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
@@ -121,7 +121,7 @@ void TestResourceBundle::everyImageResolvesWithItsSize()
     QCOMPARE(image.size(), size);
 }
 
-void TestResourceBundle::directoriesHoldExactlyTheirImages_data()
+void tst_ResourceBundle::directoriesHoldExactlyTheirImages_data()
 {
     QTest::addColumn<QString>("dir");
     QTest::addColumn<int>("count");
@@ -132,7 +132,7 @@ void TestResourceBundle::directoriesHoldExactlyTheirImages_data()
     QTest::newRow("CheckButton") << "CheckButton" << 6;
 }
 
-void TestResourceBundle::directoriesHoldExactlyTheirImages()
+void tst_ResourceBundle::directoriesHoldExactlyTheirImages()
 {
     QFETCH(QString, dir);
     QFETCH(int, count);
@@ -151,7 +151,7 @@ void TestResourceBundle::directoriesHoldExactlyTheirImages()
     QCOMPARE(actual, expected);
 }
 
-void TestResourceBundle::namesAreExactAndCaseSensitive_data()
+void tst_ResourceBundle::namesAreExactAndCaseSensitive_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("exists");
@@ -165,7 +165,7 @@ void TestResourceBundle::namesAreExactAndCaseSensitive_data()
     QTest::newRow("nothing at the root") << ":/bg_all.png" << false;
 }
 
-void TestResourceBundle::namesAreExactAndCaseSensitive()
+void tst_ResourceBundle::namesAreExactAndCaseSensitive()
 {
     QFETCH(QString, path);
     QFETCH(bool, exists);
@@ -173,7 +173,7 @@ void TestResourceBundle::namesAreExactAndCaseSensitive()
     QCOMPARE(!QImage(path).isNull(), exists);
 }
 
-void TestResourceBundle::pairsArePixelEqual_data()
+void tst_ResourceBundle::pairsArePixelEqual_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
@@ -183,7 +183,7 @@ void TestResourceBundle::pairsArePixelEqual_data()
                                      << ":/FrameBorder/frameBorderEffect_mouseDownDraw.png";
 }
 
-void TestResourceBundle::pairsArePixelEqual()
+void tst_ResourceBundle::pairsArePixelEqual()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -192,7 +192,7 @@ void TestResourceBundle::pairsArePixelEqual()
     QCOMPARE(load(second), a);
 }
 
-void TestResourceBundle::fullBackgroundStartsWithTheShortOne()
+void tst_ResourceBundle::fullBackgroundStartsWithTheShortOne()
 {
     const QImage all = load(QStringLiteral(":/img/bg_all.png"));
     const QImage top = load(QStringLiteral(":/img/bg_top.png"));
@@ -205,7 +205,7 @@ void TestResourceBundle::fullBackgroundStartsWithTheShortOne()
     }
 }
 
-void TestResourceBundle::alphaAtPoint_data()
+void tst_ResourceBundle::alphaAtPoint_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QPoint>("point");
@@ -298,7 +298,7 @@ void TestResourceBundle::alphaAtPoint_data()
     QTest::newRow("tick margin") << ":/CheckButton/checkbox_tick_normal.png" << QPoint(0, 7) << 0;
 }
 
-void TestResourceBundle::alphaAtPoint()
+void tst_ResourceBundle::alphaAtPoint()
 {
     QFETCH(QString, path);
     QFETCH(QPoint, point);
@@ -308,7 +308,7 @@ void TestResourceBundle::alphaAtPoint()
     QCOMPARE(qAlpha(image.pixel(point)), alpha);
 }
 
-void TestResourceBundle::fullyOpaqueImages_data()
+void tst_ResourceBundle::fullyOpaqueImages_data()
 {
     QTest::addColumn<QString>("path");
     for (const char *p :
@@ -317,7 +317,7 @@ void TestResourceBundle::fullyOpaqueImages_data()
         QTest::newRow(p) << QString::fromLatin1(p);
 }
 
-void TestResourceBundle::fullyOpaqueImages()
+void tst_ResourceBundle::fullyOpaqueImages()
 {
     QFETCH(QString, path);
     const QImage image = load(path);
@@ -327,7 +327,7 @@ void TestResourceBundle::fullyOpaqueImages()
                      qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
 }
 
-void TestResourceBundle::arrowFramesLightenAndDarkenAsStated_data()
+void tst_ResourceBundle::arrowFramesLightenAndDarkenAsStated_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QPoint>("body");
@@ -338,7 +338,7 @@ void TestResourceBundle::arrowFramesLightenAndDarkenAsStated_data()
     QTest::newRow("right") << ":/img/arrow_right.png" << QPoint(3, 10) << QPoint(10, 0);
 }
 
-void TestResourceBundle::arrowFramesLightenAndDarkenAsStated()
+void tst_ResourceBundle::arrowFramesLightenAndDarkenAsStated()
 {
     QFETCH(QString, path);
     QFETCH(QPoint, body);
@@ -353,7 +353,7 @@ void TestResourceBundle::arrowFramesLightenAndDarkenAsStated()
     QVERIFY(pressed < normal);
 }
 
-void TestResourceBundle::sliderBarsSpanTheirRows_data()
+void tst_ResourceBundle::sliderBarsSpanTheirRows_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("firstRow");
@@ -362,7 +362,7 @@ void TestResourceBundle::sliderBarsSpanTheirRows_data()
     QTest::newRow("filled part") << ":/Slider/slider_now.png" << 6 << 11;
 }
 
-void TestResourceBundle::sliderBarsSpanTheirRows()
+void tst_ResourceBundle::sliderBarsSpanTheirRows()
 {
     QFETCH(QString, path);
     QFETCH(int, firstRow);
@@ -375,5 +375,5 @@ void TestResourceBundle::sliderBarsSpanTheirRows()
     }
 }
 
-QTEST_GUILESS_MAIN(TestResourceBundle)
+QTEST_GUILESS_MAIN(tst_ResourceBundle)
 #include "tst_resource_bundle.moc"

@@ -1,6 +1,7 @@
 #include "simulated_uvc_camera.h"
 
 #include "simulated_camera_layout.h"
+#include "vendor_unit.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -78,51 +79,40 @@ const char *const kPowerLineMenu[] = {"Disabled", "50 Hz", "60 Hz"};
 
 SimulatedUvcCamera::SimulatedUvcCamera()
 {
-    const uint32_t integer = V4L2_CTRL_TYPE_INTEGER;
+    struct Range
+    {
+        uint32_t id;
+        int32_t minimum;
+        int32_t maximum;
+        int32_t step;
+        int32_t defaultValue;
+        int32_t value;
+    };
     // The processing unit's controls, with the ranges the panel's dialog was
     // laid out for; the current values differ from the defaults, so a test can
-    // tell a value read from the camera from one the dialog made up.
-    const Control controls[] = {
-        {"brightness", "Brightness", integer, 0, 15, 1, 8, 11, false, 0},
-        {"contrast", "Contrast", integer, 0, 15, 1, 8, 6, false, 0},
-        {"hue", "Hue", integer, -40, 40, 1, 0, 0, false, 0},
-        {"saturation", "Saturation", integer, 0, 14, 1, 9, 10, false, 0},
-        {"sharpness", "Sharpness", integer, 0, 14, 1, 3, 4, false, 0},
-        {"gamma", "Gamma", integer, 0, 4, 1, 0, 2, false, 0},
-        {"auto_white_balance", "White Balance, Automatic", V4L2_CTRL_TYPE_BOOLEAN, 0, 1, 1, 1, 1,
-         false, 0},
-        {"white_balance_temperature", "White Balance Temperature", integer, 2800, 6500, 1, 4600,
-         4600, false, V4L2_CID_AUTO_WHITE_BALANCE},
-        {"power_line_frequency", "Power Line Frequency", V4L2_CTRL_TYPE_MENU, 0, 2, 1, 1, 2, false,
-         0},
-        {"backlight_compensation", "Backlight Compensation", integer, 0, 2, 1, 1, 1, false, 0},
-        {"gain", "Gain", integer, 0, 100, 1, 0, 0, false, 0},
-        // The camera terminal: absolute zoom and the relative motions, whose
-        // UVC controls cannot be read back.
-        {"zoom_absolute", "Zoom, Absolute", integer, 0, 16384, 1, 0, 0, false, 0},
-        {"zoom_continuous", "Zoom, Continuous", integer, -7, 7, 1, 0, 0, true, 0},
-        {"pan_speed", "Pan, Speed", integer, -24, 24, 1, 0, 0, true, 0},
-        {"tilt_speed", "Tilt, Speed", integer, -20, 20, 1, 0, 0, true, 0},
+    // tell a value read from the camera from one the dialog made up. Then the
+    // camera terminal's absolute zoom and relative motions.
+    const Range ranges[] = {
+        {V4L2_CID_BRIGHTNESS, 0, 15, 1, 8, 11},
+        {V4L2_CID_CONTRAST, 0, 15, 1, 8, 6},
+        {V4L2_CID_HUE, -40, 40, 1, 0, 0},
+        {V4L2_CID_SATURATION, 0, 14, 1, 9, 10},
+        {V4L2_CID_SHARPNESS, 0, 14, 1, 3, 4},
+        {V4L2_CID_GAMMA, 0, 4, 1, 0, 2},
+        {V4L2_CID_AUTO_WHITE_BALANCE, 0, 1, 1, 1, 1},
+        {V4L2_CID_WHITE_BALANCE_TEMPERATURE, 2800, 6500, 1, 4600, 4600},
+        {V4L2_CID_POWER_LINE_FREQUENCY, 0, 2, 1, 1, 2},
+        {V4L2_CID_BACKLIGHT_COMPENSATION, 0, 2, 1, 1, 1},
+        {V4L2_CID_GAIN, 0, 100, 1, 0, 0},
+        {V4L2_CID_ZOOM_ABSOLUTE, 0, 16384, 1, 0, 0},
+        {V4L2_CID_ZOOM_CONTINUOUS, -7, 7, 1, 0, 0},
+        {V4L2_CID_PAN_SPEED, -24, 24, 1, 0, 0},
+        {V4L2_CID_TILT_SPEED, -20, 20, 1, 0, 0},
     };
-    const uint32_t ids[] = {V4L2_CID_BRIGHTNESS,
-                            V4L2_CID_CONTRAST,
-                            V4L2_CID_HUE,
-                            V4L2_CID_SATURATION,
-                            V4L2_CID_SHARPNESS,
-                            V4L2_CID_GAMMA,
-                            V4L2_CID_AUTO_WHITE_BALANCE,
-                            V4L2_CID_WHITE_BALANCE_TEMPERATURE,
-                            V4L2_CID_POWER_LINE_FREQUENCY,
-                            V4L2_CID_BACKLIGHT_COMPENSATION,
-                            V4L2_CID_GAIN,
-                            V4L2_CID_ZOOM_ABSOLUTE,
-                            V4L2_CID_ZOOM_CONTINUOUS,
-                            V4L2_CID_PAN_SPEED,
-                            V4L2_CID_TILT_SPEED};
-    static_assert(sizeof(ids) / sizeof(ids[0]) == sizeof(controls) / sizeof(controls[0]),
-                  "one id per control");
-    for (size_t i = 0; i < sizeof(ids) / sizeof(ids[0]); ++i)
-        m_controls.emplace(ids[i], controls[i]);
+    for (const Range &range : ranges)
+        m_controls.emplace(range.id,
+                           Control{*UvcControl::find(range.id), range.minimum, range.maximum,
+                                   range.step, range.defaultValue, range.value});
 
     // The zoom step can only be read; byte 0 is the signed step.
     m_unitControls[kZoomStepSelector] = {0x01, {5, 0, 0, 0}};
@@ -168,7 +158,7 @@ SimulatedUvcCamera::Control *SimulatedUvcCamera::findControl(uint32_t id)
 
 bool SimulatedUvcCamera::lockedByMaster(const Control &control)
 {
-    const Control *master = control.master ? findControl(control.master) : nullptr;
+    const Control *master = control.kind.master ? findControl(control.kind.master) : nullptr;
     return master && master->value != 0;
 }
 
@@ -195,20 +185,20 @@ int SimulatedUvcCamera::queryControl(void *arg, std::string *line)
     const Control *asked = findControl(id);
     const bool enumerating = query->id & next;
     *line += enumerating ? "QUERYCTRL after " : "QUERYCTRL ";
-    *line += controlKey(id, asked ? asked->key : nullptr);
+    *line += controlKey(id, asked ? asked->kind.key : nullptr);
     const auto it = enumerating ? m_controls.upper_bound(id) : m_controls.find(id);
     if (it == m_controls.end())
         return finish(line, -EINVAL);
     const Control &control = it->second;
     std::memset(query, 0, sizeof(*query));
     query->id = it->first;
-    query->type = control.type;
-    copyText(query->name, sizeof(query->name), control.name);
+    query->type = control.kind.type;
+    copyText(query->name, sizeof(query->name), control.kind.name);
     query->minimum = control.minimum;
     query->maximum = control.maximum;
     query->step = control.step;
     query->default_value = control.defaultValue;
-    if (control.writeOnly)
+    if (control.kind.writeOnly)
         query->flags |= V4L2_CTRL_FLAG_WRITE_ONLY;
     if (lockedByMaster(control))
         query->flags |= V4L2_CTRL_FLAG_INACTIVE;
@@ -219,9 +209,9 @@ int SimulatedUvcCamera::queryMenu(void *arg, std::string *line)
 {
     auto *menu = static_cast<v4l2_querymenu *>(arg);
     const Control *control = findControl(menu->id);
-    *line += "QUERYMENU " + controlKey(menu->id, control ? control->key : nullptr) + " " +
+    *line += "QUERYMENU " + controlKey(menu->id, control ? control->kind.key : nullptr) + " " +
              std::to_string(menu->index);
-    if (!control || control->type != V4L2_CTRL_TYPE_MENU ||
+    if (!control || control->kind.type != V4L2_CTRL_TYPE_MENU ||
         menu->index >= sizeof(kPowerLineMenu) / sizeof(kPowerLineMenu[0]))
         return finish(line, -EINVAL);
     const uint32_t index = menu->index;
@@ -233,10 +223,10 @@ int SimulatedUvcCamera::getControl(void *arg, std::string *line)
 {
     auto *ctrl = static_cast<v4l2_control *>(arg);
     const Control *control = findControl(ctrl->id);
-    *line += "G_CTRL " + controlKey(ctrl->id, control ? control->key : nullptr);
+    *line += "G_CTRL " + controlKey(ctrl->id, control ? control->kind.key : nullptr);
     if (!control)
         return finish(line, -EINVAL);
-    if (control->writeOnly)
+    if (control->kind.writeOnly)
         return finish(line, -EACCES);
     ctrl->value = control->value;
     finish(line, 0);
@@ -248,7 +238,7 @@ int SimulatedUvcCamera::setControl(void *arg, std::string *line)
 {
     auto *ctrl = static_cast<v4l2_control *>(arg);
     Control *control = findControl(ctrl->id);
-    *line += "S_CTRL " + controlKey(ctrl->id, control ? control->key : nullptr) + " " +
+    *line += "S_CTRL " + controlKey(ctrl->id, control ? control->kind.key : nullptr) + " " +
              std::to_string(ctrl->value);
     if (!control)
         return finish(line, -EINVAL);
@@ -257,7 +247,7 @@ int SimulatedUvcCamera::setControl(void *arg, std::string *line)
         return finish(line, -EACCES);
     const int32_t asked = ctrl->value;
     int64_t value = asked;
-    if (control->type == V4L2_CTRL_TYPE_MENU) {
+    if (control->kind.type == V4L2_CTRL_TYPE_MENU) {
         if (value < control->minimum || value > control->maximum)
             return finish(line, -ERANGE);
     } else {
@@ -269,7 +259,7 @@ int SimulatedUvcCamera::setControl(void *arg, std::string *line)
             value = control->maximum;
     }
     ctrl->value = static_cast<int32_t>(value);
-    if (!control->writeOnly)
+    if (!control->kind.writeOnly)
         control->value = ctrl->value;
     finish(line, 0);
     // The driver hands back what it set.

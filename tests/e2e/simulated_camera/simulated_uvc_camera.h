@@ -1,6 +1,8 @@
 #ifndef TESTS_E2E_SIMULATED_CAMERA_SIMULATED_UVC_CAMERA_H
 #define TESTS_E2E_SIMULATED_CAMERA_SIMULATED_UVC_CAMERA_H
 
+#include "uvc_control.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,16 +39,12 @@ public:
 private:
     struct Control
     {
-        const char *key;  // the log's name
-        const char *name; // what VIDIOC_QUERYCTRL reports
-        uint32_t type;
+        const UvcControl &kind;
         int32_t minimum;
         int32_t maximum;
         int32_t step;
         int32_t defaultValue;
         int32_t value;
-        bool writeOnly;  // the UVC control has no GET_CUR
-        uint32_t master; // the automatic mode that locks this one, or 0
     };
 
     struct UnitControl

@@ -4,6 +4,7 @@
 
 #include "simulated_camera_layout.h"
 #include "simulated_uvc_camera.h"
+#include "vendor_unit.h"
 
 #include <QtTest>
 
@@ -16,7 +17,7 @@
 
 using Node = SimulatedUvcCamera::Node;
 
-class TestSimulatedUvcCamera : public QObject
+class tst_SimulatedUvcCamera : public QObject
 {
     Q_OBJECT
 
@@ -178,8 +179,8 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("result");
         const int xu = simulated_camera::kExtensionUnitId;
-        const int zoomStep = simulated_camera::kZoomStepSelector;
-        const int privacy = simulated_camera::kPrivacySelector;
+        const int zoomStep = kZoomStepSelector;
+        const int privacy = kPrivacySelector;
         QTest::newRow("length") << xu << zoomStep << int(UVC_GET_LEN) << 2 << 0;
         QTest::newRow("current") << xu << zoomStep << int(UVC_GET_CUR) << 4 << 0;
         QTest::newRow("wrong size") << xu << zoomStep << int(UVC_GET_CUR) << 2 << -ENOBUFS;
@@ -207,10 +208,10 @@ private slots:
     {
         std::vector<uint8_t> value = {1, 0, 0, 0};
         const uint8_t xu = simulated_camera::kExtensionUnitId;
-        QCOMPARE(unitQuery(xu, simulated_camera::kPrivacySelector, UVC_SET_CUR, &value), 0);
+        QCOMPARE(unitQuery(xu, kPrivacySelector, UVC_SET_CUR, &value), 0);
         QCOMPARE(m_line, std::string("video0 XU unit 3 selector 22 SET_CUR 01 00 00 00 -> ok"));
         std::vector<uint8_t> read(4, 0xee);
-        QCOMPARE(unitQuery(xu, simulated_camera::kPrivacySelector, UVC_GET_CUR, &read), 0);
+        QCOMPARE(unitQuery(xu, kPrivacySelector, UVC_GET_CUR, &read), 0);
         QCOMPARE(read, value);
     }
 
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulatedUvcCamera)
+QTEST_GUILESS_MAIN(tst_SimulatedUvcCamera)
 #include "tst_simulated_uvc_camera.moc"

@@ -3,6 +3,7 @@
 
 #include "simulated_camera_layout.h"
 #include "uvc_descriptor_builder.h"
+#include "vendor_unit.h"
 
 #include <cstdio>
 #include <vector>
@@ -29,7 +30,7 @@ std::vector<uint8_t> extensionUnit()
 {
     std::vector<uint8_t> unit = {28, USB_DT_CS_INTERFACE, UVC_VC_EXTENSION_UNIT,
                                  kExtensionUnitId};
-    unit.insert(unit.end(), kExtensionUnitGuid.begin(), kExtensionUnitGuid.end());
+    unit.insert(unit.end(), kVendorUnitGuid.begin(), kVendorUnitGuid.end());
     std::vector<uint8_t> controls(3, 0);
     for (const uint8_t selector : {kZoomStepSelector, kPrivacySelector})
         controls[(selector - 1) / 8] |= static_cast<uint8_t>(1u << ((selector - 1) % 8));
