@@ -1,6 +1,7 @@
 #include "main_widget.h"
 
 #include "camera_control.h"
+#include "detectable_key_repeat.h"
 #include "key_hold.h"
 #include "nc_frameless_helper.h"
 #include "panel_state.h"
@@ -745,7 +746,9 @@ void Main_Widget::btn_logo_clicked()
 
 void Main_Widget::init_key_map()
 {
-    m_keyHold = std::make_unique<Key_Hold>(this, false);
+    // The window system's own word on repeats, where it gives one, lets a
+    // released key stop the camera at once.
+    m_keyHold = std::make_unique<Key_Hold>(this, detectable_key_repeat());
     // A motion key cut off by a focus change stops its motion; a digit key
     // cut off so is no click, and recalls nothing.
     const auto motion = Key_Hold::Cut_Off::Release;
