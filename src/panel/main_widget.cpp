@@ -1,6 +1,8 @@
 #include "main_widget.h"
 
 #include "camera_control.h"
+#include "detectable_key_repeat.h"
+#include "key_hold.h"
 #include "nc_frameless_helper.h"
 #include "panel_state.h"
 #include "roll_command.h"
@@ -12,12 +14,10 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QList>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointF>
 #include <QPushButton>
 #include <QString>
-#include <QTimer>
 
 uint8_t gPresetMode = kPresetModeAtStart;
 uint8_t gMirrorFlipCode = kMirrorFlipCodeAtStart;
@@ -746,106 +746,44 @@ void Main_Widget::btn_logo_clicked()
 
 void Main_Widget::init_key_map()
 {
-    m_keyMap.insert(Qt::Key_T, m_ui->btn_tele);
-    m_keyMap.insert(Qt::Key_W, m_ui->btn_wide);
-    m_keyMap.insert(Qt::Key_N, m_ui->btn_near);
-    m_keyMap.insert(Qt::Key_F, m_ui->btn_far);
-    m_keyMap.insert(Qt::Key_Up, m_ui->btn_top);
-    m_keyMap.insert(Qt::Key_Down, m_ui->btn_bottom);
-    m_keyMap.insert(Qt::Key_Left, m_ui->btn_left);
-    m_keyMap.insert(Qt::Key_Right, m_ui->btn_right);
-    m_keyMap.insert(Qt::Key_1, m_ui->btn_1);
-    m_keyMap.insert(Qt::Key_2, m_ui->btn_2);
-    m_keyMap.insert(Qt::Key_3, m_ui->btn_3);
-    m_keyMap.insert(Qt::Key_4, m_ui->btn_4);
-    m_keyMap.insert(Qt::Key_5, m_ui->btn_5);
-    m_keyMap.insert(Qt::Key_6, m_ui->btn_6);
-    m_keyMap.insert(Qt::Key_7, m_ui->btn_7);
+    // The window system's own word on repeats, where it gives one, lets a
+    // released key stop the camera at once.
+    m_keyHold = std::make_unique<Key_Hold>(this, detectable_key_repeat());
+    // A motion key cut off by a focus change stops its motion; a digit key
+    // cut off so is no click, and recalls nothing.
+    const auto motion = Key_Hold::Cut_Off::Release;
+    const auto preset = Key_Hold::Cut_Off::Cancel;
+    m_keyHold->map(Qt::Key_T, m_ui->btn_tele, motion);
+    m_keyHold->map(Qt::Key_W, m_ui->btn_wide, motion);
+    m_keyHold->map(Qt::Key_N, m_ui->btn_near, motion);
+    m_keyHold->map(Qt::Key_F, m_ui->btn_far, motion);
+    m_keyHold->map(Qt::Key_Up, m_ui->btn_top, motion);
+    m_keyHold->map(Qt::Key_Down, m_ui->btn_bottom, motion);
+    m_keyHold->map(Qt::Key_Left, m_ui->btn_left, motion);
+    m_keyHold->map(Qt::Key_Right, m_ui->btn_right, motion);
+    m_keyHold->map(Qt::Key_1, m_ui->btn_1, preset);
+    m_keyHold->map(Qt::Key_2, m_ui->btn_2, preset);
+    m_keyHold->map(Qt::Key_3, m_ui->btn_3, preset);
+    m_keyHold->map(Qt::Key_4, m_ui->btn_4, preset);
+    m_keyHold->map(Qt::Key_5, m_ui->btn_5, preset);
+    m_keyHold->map(Qt::Key_6, m_ui->btn_6, preset);
+    m_keyHold->map(Qt::Key_7, m_ui->btn_7, preset);
 }
 
-State_Button *Main_Widget::key_button(int key) const
-{
-    return qobject_cast<State_Button *>(m_keyMap.value(key));
-}
-
-// The synthetic events go straight to the button's own handlers, so a key
-// gives exactly what a mouse press and release inside the button give: the
-// pressed frame, the hold ticks and the long-click measurement. The point
-// (1, 1) lies inside every mapped button, so every handled release clicks.
-//
-// While a key is held the window system repeats it as a release and a press
-// of one and the same instant. Qt marks such a pair as auto-repeat only when
-// the press has already arrived as it handles the release, which on a busy
-// machine it sometimes has not; an unmarked pair would stop the camera and
-// start it again. So a key that is already down does not press again, and a
-// release waits a moment: a press of the same key with the same timestamp in
-// that time cancels it.
 void Main_Widget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_keyMap.contains(event->key())) {
+    if (event->type() != QEvent::KeyPress || !m_keyHold->contains(event->key())) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const int key = event->key();
-    const auto pending = m_pendingReleases.constFind(key);
-    if (pending != m_pendingReleases.constEnd()) {
-        const ulong releasedAt = pending.value();
-        m_pendingReleases.remove(key);
-        if (releasedAt == event->timestamp())
-            return;
-        // The key did go up before it came down again.
-        release_key(key);
-    }
-    if (event->isAutoRepeat() || m_heldKeys.contains(key))
-        return;
-    m_heldKeys.insert(key);
-    if (State_Button *button = key_button(key)) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1.0, 1.0), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        button->mousePressEvent(&press);
-    }
+    m_keyHold->press(*event);
 }
 
 void Main_Widget::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || !m_keyMap.contains(event->key())) {
+    if (event->type() != QEvent::KeyRelease || !m_keyHold->contains(event->key())) {
         QWidget::keyReleaseEvent(event);
         return;
     }
-    if (event->isAutoRepeat())
-        return;
-    const int key = event->key();
-    // Two releases without a press between: the first one stands.
-    if (m_pendingReleases.contains(key)) {
-        m_pendingReleases.remove(key);
-        release_key(key);
-    }
-    m_pendingReleases.insert(key, event->timestamp());
-    settle_release(key, event->timestamp());
-}
-
-// The timer belongs to the panel, so a release still waiting when the panel
-// goes is dropped with it.
-void Main_Widget::settle_release(int key, ulong timestamp)
-{
-    QTimer::singleShot(kKeyRepeatWaitMs, this, [this, key, timestamp] {
-        const auto pending = m_pendingReleases.constFind(key);
-        // Cancelled by a press of the same instant, or already done.
-        if (pending == m_pendingReleases.constEnd() || pending.value() != timestamp)
-            return;
-        m_pendingReleases.remove(key);
-        release_key(key);
-    });
-}
-
-// Also for a key whose press the panel never saw: the button then has no press
-// to end and emits nothing.
-void Main_Widget::release_key(int key)
-{
-    m_heldKeys.remove(key);
-    if (State_Button *button = key_button(key)) {
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1.0, 1.0), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-        button->mouseReleaseEvent(&release);
-    }
+    m_keyHold->release(*event);
 }

@@ -1,13 +1,13 @@
 #ifndef PANEL_MAIN_WIDGET_H
 #define PANEL_MAIN_WIDGET_H
 
-#include <QHash>
 #include <QPixmap>
-#include <QSet>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
+class Key_Hold;
 class NcFramelessHelper;
 class QKeyEvent;
 class QObject;
@@ -15,12 +15,6 @@ class QPaintEvent;
 class QPushButton;
 class State_Button;
 class Ui_Main;
-
-// How long a key release waits for the press that would make it a repeat.
-// The window system sends the two together, but they can reach the event
-// loop a few milliseconds apart; the wait is the camera's stop coming that
-// much later after a real release.
-constexpr int kKeyRepeatWaitMs = 50;
 
 // The control panel: a frameless, translucent window whose shape and size come
 // from its background image. Its buttons drive the camera while held; fifteen
@@ -133,9 +127,6 @@ private:
     void connect_pressed();
     void connect_holding();
     void init_key_map();
-    State_Button *key_button(int key) const;
-    void release_key(int key);
-    void settle_release(int key, ulong timestamp);
 
     void btn_released(QPushButton *button);
     void btn_longpress_released(QPushButton *button);
@@ -151,11 +142,8 @@ private:
     bool m_fullView;
     bool m_cameraOn;
     bool m_manualFocus;
-    QHash<int, QPushButton *> m_keyMap;
-    // The mapped keys that hold their button, and the releases that wait to
-    // learn whether they were half of a repeat (key to the release's timestamp).
-    QSet<int> m_heldKeys;
-    QHash<int, ulong> m_pendingReleases;
+    // The keys and the buttons they hold.
+    std::unique_ptr<Key_Hold> m_keyHold;
 };
 
 #endif // PANEL_MAIN_WIDGET_H

@@ -5,8 +5,10 @@
 //
 //     bench_panel_keys --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 //
-// Without a display it runs on the offscreen platform; under an X server
-// (xvfb-run) the figures include the window system's round trips.
+// Under an X server (xvfb-run) the panel asks the server to tell a held key's
+// repeats from its release, and a release stops the camera at once. Without a
+// display it runs on the offscreen platform, which cannot tell them: there a
+// release waits for a repeat that never comes, and its figure is that wait.
 #include "camera_control.h"
 #include "fake_platform.h"
 #include "main_widget.h"
@@ -23,7 +25,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -57,8 +58,8 @@ void show(QWidget *window)
         std::fprintf(stdout, "the window was not exposed\n");
 }
 
-// The panel decides a release only after its short wait for a repeated
-// press; the button is up again when it has.
+// The button is up again when the panel has decided the release and sent the
+// stop, at once or after its wait for a repeat.
 void releaseAndSettle(QWidget *panel, const State_Button *button)
 {
     sendKey(panel, QEvent::KeyRelease);
@@ -92,19 +93,9 @@ bool startedAndStopped(FakePlatform &fake)
 
 using Clock = std::chrono::steady_clock;
 
-// The processor time of this thread, in seconds: a release is counted by the
-// work it costs, since most of its way to the camera is the panel's wait for a
-// repeat, spent asleep in the event loop.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // Only the part of each hold that is measured counts: the press, from the
-// event to the camera request, or the work of the release until the camera
-// has it.
+// event to the camera request, or the release, from the event until the
+// camera has the stop.
 template <typename Press, typename Release, typename After>
 void measure(benchmark::State &state, bool pressTimed, Press press, Release release, After after)
 {
@@ -112,11 +103,11 @@ void measure(benchmark::State &state, bool pressTimed, Press press, Release rele
         const Clock::time_point start = Clock::now();
         press();
         const Clock::time_point pressed = Clock::now();
-        const double releaseStart = threadSeconds();
         release();
-        const double taken = pressTimed ? std::chrono::duration<double>(pressed - start).count()
-                                        : threadSeconds() - releaseStart;
-        state.SetIterationTime(taken);
+        const Clock::time_point released = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(
+                                   pressTimed ? pressed - start : released - pressed)
+                                   .count());
         after();
         // The repaints the hold asked for, and the window system's answers,
         // are dealt with between holds, as the running program does.
@@ -160,7 +151,7 @@ BENCHMARK_CAPTURE(MinimalKey, release, false)
     ->UseManualTime()
     ->Iterations(20000)
     ->Unit(benchmark::kMicrosecond);
-// Every panel hold waits for its release, so a few hundred are enough.
+// Where a release waits for a repeat, each hold takes that long: a few hundred.
 BENCHMARK_CAPTURE(PanelKey, press, true)
     ->UseManualTime()
     ->Iterations(300)

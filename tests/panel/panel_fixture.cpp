@@ -2,13 +2,16 @@
 
 #include "camera_control.h"
 #include "camera_state_guard.h"
+#include "key_hold.h"
 #include "main_widget.h"
 #include "panel_state.h"
 #include "state_button.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -104,8 +107,11 @@ int PanelFixture::holds() const
 
 void PanelFixture::settle()
 {
-    // Twice the wait, so a late timer on a loaded machine still comes in time.
-    QTest::qWait(2 * kKeyRepeatWaitMs);
+    // A timer of the same length and kind, started after every wait there is,
+    // fires after all of them, however late a loaded machine runs it.
+    QEventLoop loop;
+    QTimer::singleShot(kKeyRepeatWaitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void PanelFixture::clear()

@@ -63,7 +63,7 @@ public:
     void hold(const char *name, int ms);
 
     // Runs the event loop past the panel's wait for a repeated key press, so
-    // that the key releases still waiting are decided.
+    // that every key release waiting now is decided.
     void settle();
 
     QStringList events(bool withHolds = false);

@@ -9,12 +9,15 @@
 #include "state_button.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
-class PanelKeysTest : public QObject
+class tst_PanelKeys : public QObject
 {
     Q_OBJECT
 
@@ -46,6 +49,9 @@ private slots:
     void keyAndMouseOnOneButton();
     void unmappedKeys_data();
     void unmappedKeys();
+    void focusLossEndsTheKey_data();
+    void focusLossEndsTheKey();
+    void settingsDialogEndsAHeldKey();
 
 private:
     // Sends the key event to the panel as the window system would, stamped
@@ -62,12 +68,12 @@ private:
     ulong m_time = 1000;
 };
 
-void PanelKeysTest::init()
+void tst_PanelKeys::init()
 {
     f = std::make_unique<PanelFixture>();
 }
 
-void PanelKeysTest::cleanup()
+void tst_PanelKeys::cleanup()
 {
     f->end();
     QCOMPARE(f->fake().misuse(), QStringList());
@@ -75,7 +81,7 @@ void PanelKeysTest::cleanup()
     f.reset();
 }
 
-bool PanelKeysTest::send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat,
+bool tst_PanelKeys::send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat,
                          Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
@@ -85,21 +91,21 @@ bool PanelKeysTest::send(QEvent::Type type, int key, ulong timestamp, bool autoR
     return event.isAccepted();
 }
 
-bool PanelKeysTest::press(int key, Qt::KeyboardModifiers modifiers)
+bool tst_PanelKeys::press(int key, Qt::KeyboardModifiers modifiers)
 {
     return send(QEvent::KeyPress, key, tick(), false, modifiers);
 }
 
 // The panel decides a release only after a short wait for a repeated press,
 // so the release is followed by that wait.
-bool PanelKeysTest::release(int key, Qt::KeyboardModifiers modifiers)
+bool tst_PanelKeys::release(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool taken = send(QEvent::KeyRelease, key, tick(), false, modifiers);
     f->settle();
     return taken;
 }
 
-void PanelKeysTest::keyHoldsItsButton_data()
+void tst_PanelKeys::keyHoldsItsButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -120,7 +126,7 @@ void PanelKeysTest::keyHoldsItsButton_data()
     QTest::newRow("Right") << int(Qt::Key_Right) << 0 << relative(10, 1) << relative(10, 0) << "";
 }
 
-void PanelKeysTest::keyHoldsItsButton()
+void tst_PanelKeys::keyHoldsItsButton()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -130,16 +136,19 @@ void PanelKeysTest::keyHoldsItsButton()
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
     QVERIFY(press(key, mods));
-    QTest::qWait(250);
+    // The button ticks while the key is down, as it does under the mouse.
+    QTRY_VERIFY(f->holds() >= 2);
     QVERIFY(release(key, mods));
 
     QCOMPARE(f->events(), QStringList({start, trace("pressed event", text), stop,
                                        trace("button released", text)}));
-    // The button ticks while the key is down, as it does under the mouse.
-    QVERIFY2(f->holds() >= 1 && f->holds() <= 3, qPrintable(QString::number(f->holds())));
+    // And stops ticking at the release.
+    const int holds = f->holds();
+    f->settle();
+    QCOMPARE(f->holds(), holds);
 }
 
-void PanelKeysTest::focusKeysInAutoFocus()
+void tst_PanelKeys::focusKeysInAutoFocus()
 {
     // N and F press their buttons in auto focus too; the slots send nothing.
     for (int key : {int(Qt::Key_N), int(Qt::Key_F)}) {
@@ -151,7 +160,7 @@ void PanelKeysTest::focusKeysInAutoFocus()
                           trace("pressed event", "Far"), trace("button released", "Far")}));
 }
 
-void PanelKeysTest::focusKeysWithBottomRowHidden()
+void tst_PanelKeys::focusKeysWithBottomRowHidden()
 {
     // The bottom row lies outside the 456-pixel window, yet its buttons take the keys.
     QCOMPARE(f->panel().size(), QSize(321, 456));
@@ -168,7 +177,7 @@ void PanelKeysTest::focusKeysWithBottomRowHidden()
              QStringList({relative(16, 1), relative(16, 0), relative(16, -1), relative(16, 0)}));
 }
 
-void PanelKeysTest::digitKeys_data()
+void tst_PanelKeys::digitKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("preset");
@@ -176,7 +185,7 @@ void PanelKeysTest::digitKeys_data()
         QTest::newRow(qPrintable(QString::number(n))) << int(Qt::Key_0) + n << n;
 }
 
-void PanelKeysTest::digitKeys()
+void tst_PanelKeys::digitKeys()
 {
     QFETCH(int, key);
     QFETCH(int, preset);
@@ -193,21 +202,23 @@ void PanelKeysTest::digitKeys()
              QStringList({roll(100 + preset), roll(20 + preset), roll(60 + preset)}));
 }
 
-void PanelKeysTest::longHoldOfTele()
+void tst_PanelKeys::longHoldOfTele()
 {
     // The panel's own threshold, held for real: the form test reads it from
     // every button, and a hold of just that long ends in a long click.
     const int threshold = f->button("btn_tele")->long_click_time();
     QCOMPARE(threshold, 2000);
+    QElapsedTimer held;
+    held.start();
     press(Qt::Key_T);
-    QTest::qWait(threshold);
+    // However late a loaded machine runs the ticks, the key is down long enough.
+    QTRY_VERIFY_WITH_TIMEOUT(held.elapsed() > threshold && f->holds() >= 10, 4 * threshold);
     release(Qt::Key_T);
     QCOMPARE(f->events(), QStringList({relative(13, 1), trace("pressed event", "Tele"),
                                        trace("button long click", "Tele"), relative(13, 0)}));
-    QVERIFY(f->holds() >= 10);
 }
 
-void PanelKeysTest::digitHeldLongStillClicks()
+void tst_PanelKeys::digitHeldLongStillClicks()
 {
     // The preset buttons have no long click, whatever their threshold says.
     f->button("btn_3")->set_long_click_time(1);
@@ -218,7 +229,7 @@ void PanelKeysTest::digitHeldLongStillClicks()
              QStringList({trace("pressed event", "3"), roll(103), trace("button released", "3")}));
 }
 
-void PanelKeysTest::autoRepeatIgnored()
+void tst_PanelKeys::autoRepeatIgnored()
 {
     QVERIFY(press(Qt::Key_Up));
     for (int i = 0; i < 3; ++i) {
@@ -236,7 +247,7 @@ void PanelKeysTest::autoRepeatIgnored()
 // Qt marks a repeated release and press as auto-repeat only when the press
 // has arrived by the time it handles the release; on a busy machine some
 // pairs come unmarked, with nothing but their common timestamp to tell them.
-void PanelKeysTest::unmarkedRepeatsHoldTheButton_data()
+void tst_PanelKeys::unmarkedRepeatsHoldTheButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("markedPress");
@@ -255,7 +266,7 @@ void PanelKeysTest::unmarkedRepeatsHoldTheButton_data()
                                         << QStringList{relative(10, -1), relative(10, 0)};
 }
 
-void PanelKeysTest::unmarkedRepeatsHoldTheButton()
+void tst_PanelKeys::unmarkedRepeatsHoldTheButton()
 {
     QFETCH(int, key);
     QFETCH(bool, markedPress);
@@ -277,7 +288,7 @@ void PanelKeysTest::unmarkedRepeatsHoldTheButton()
     QCOMPARE(f->events().filter(QStringLiteral("button ")).size(), 1);
 }
 
-void PanelKeysTest::heldKeyDoesNotPressAgain()
+void tst_PanelKeys::heldKeyDoesNotPressAgain()
 {
     // A platform may repeat a held key as presses alone.
     QVERIFY(press(Qt::Key_Down));
@@ -288,7 +299,7 @@ void PanelKeysTest::heldKeyDoesNotPressAgain()
                                        relative(11, 0), trace("button released", "")}));
 }
 
-void PanelKeysTest::repeatOfAnotherKeyReleasesThisOne()
+void tst_PanelKeys::repeatOfAnotherKeyReleasesThisOne()
 {
     // T goes up at the instant Left repeats: only a press of T itself would
     // make T's release a repeat.
@@ -305,7 +316,7 @@ void PanelKeysTest::repeatOfAnotherKeyReleasesThisOne()
              QStringList({relative(13, 1), relative(10, -1), relative(13, 0), relative(10, 0)}));
 }
 
-void PanelKeysTest::releaseAndPressOfTwoInstants_data()
+void tst_PanelKeys::releaseAndPressOfTwoInstants_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("requests");
@@ -317,7 +328,7 @@ void PanelKeysTest::releaseAndPressOfTwoInstants_data()
 
 // A quick second tap: the release and the next press arrive together, before
 // the event loop comes round, but at two instants. Both taps count, in order.
-void PanelKeysTest::releaseAndPressOfTwoInstants()
+void tst_PanelKeys::releaseAndPressOfTwoInstants()
 {
     QFETCH(int, key);
     QFETCH(QStringList, requests);
@@ -329,7 +340,7 @@ void PanelKeysTest::releaseAndPressOfTwoInstants()
     QCOMPARE(f->fake().requests(), requests);
 }
 
-void PanelKeysTest::releaseEndsByItself()
+void tst_PanelKeys::releaseEndsByItself()
 {
     // The stop waits for a repeat that never comes, and then comes by itself,
     // with no further event to set it off.
@@ -338,7 +349,7 @@ void PanelKeysTest::releaseEndsByItself()
     QTRY_COMPARE(f->fake().requests(), QStringList({relative(10, 1), relative(10, 0)}));
 }
 
-void PanelKeysTest::panelEndsWhileReleaseWaits()
+void tst_PanelKeys::panelEndsWhileReleaseWaits()
 {
     press(Qt::Key_W);
     send(QEvent::KeyRelease, Qt::Key_W, tick());
@@ -348,7 +359,7 @@ void PanelKeysTest::panelEndsWhileReleaseWaits()
     QCOMPARE(f->fake().requests(), QStringList({relative(13, -1)}));
 }
 
-void PanelKeysTest::twoKeysAtOnce()
+void tst_PanelKeys::twoKeysAtOnce()
 {
     press(Qt::Key_T);
     press(Qt::Key_Left);
@@ -362,7 +373,7 @@ void PanelKeysTest::twoKeysAtOnce()
                                        relative(10, 0), trace("button released", "")}));
 }
 
-void PanelKeysTest::releaseWithoutPress()
+void tst_PanelKeys::releaseWithoutPress()
 {
     // The key went down while another window had the focus.
     for (int key : {int(Qt::Key_T), int(Qt::Key_Up), int(Qt::Key_5)})
@@ -370,7 +381,7 @@ void PanelKeysTest::releaseWithoutPress()
     QCOMPARE(f->events(true), QStringList());
 }
 
-void PanelKeysTest::keyAndMouseOnOneButton()
+void tst_PanelKeys::keyAndMouseOnOneButton()
 {
     press(Qt::Key_T);
     f->press("btn_tele");
@@ -382,7 +393,7 @@ void PanelKeysTest::keyAndMouseOnOneButton()
                                        relative(13, 0), trace("button released", "Tele")}));
 }
 
-void PanelKeysTest::unmappedKeys_data()
+void tst_PanelKeys::unmappedKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Escape") << int(Qt::Key_Escape);
@@ -398,7 +409,7 @@ void PanelKeysTest::unmappedKeys_data()
     QTest::newRow("F1") << int(Qt::Key_F1);
 }
 
-void PanelKeysTest::unmappedKeys()
+void tst_PanelKeys::unmappedKeys()
 {
     QFETCH(int, key);
     gPresetMode = 1;
@@ -408,5 +419,77 @@ void PanelKeysTest::unmappedKeys()
     QCOMPARE(int(gPresetMode), 1);
 }
 
-QTEST_MAIN(PanelKeysTest)
+void tst_PanelKeys::focusLossEndsTheKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("events");
+
+    const auto motion = [](const QString &start, const QString &stop, const QString &text) {
+        return QStringList{start, trace("pressed event", text), stop,
+                           trace("button released", text)};
+    };
+    // A motion stops as at the key's release.
+    QTest::newRow("T") << int(Qt::Key_T) << motion(relative(13, 1), relative(13, 0), "Tele");
+    QTest::newRow("W") << int(Qt::Key_W) << motion(relative(13, -1), relative(13, 0), "Wide");
+    QTest::newRow("Up") << int(Qt::Key_Up) << motion(relative(11, 1), relative(11, 0), "");
+    QTest::newRow("Down") << int(Qt::Key_Down) << motion(relative(11, -1), relative(11, 0), "");
+    QTest::newRow("Left") << int(Qt::Key_Left) << motion(relative(10, -1), relative(10, 0), "");
+    QTest::newRow("Right") << int(Qt::Key_Right) << motion(relative(10, 1), relative(10, 0), "");
+    // In auto focus N and F move nothing, but still end as a release.
+    QTest::newRow("N") << int(Qt::Key_N)
+                       << QStringList{trace("pressed event", "Near"),
+                                      trace("button released", "Near")};
+    QTest::newRow("F") << int(Qt::Key_F)
+                       << QStringList{trace("pressed event", "Far"),
+                                      trace("button released", "Far")};
+    // A preset key cut off is no click: nothing is recalled.
+    for (int n = 1; n <= 7; ++n)
+        QTest::addRow("%d", n) << int(Qt::Key_0) + n
+                               << QStringList{trace("pressed event", QString::number(n))};
+}
+
+// The key is held when another window takes the focus, and comes up there.
+void tst_PanelKeys::focusLossEndsTheKey()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, events);
+
+    QVERIFY(QTest::qWaitForWindowActive(&f->panel()));
+    QVERIFY(press(key));
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!f->panel().isActiveWindow());
+    QCOMPARE(f->events(), events);
+    for (const State_Button *button : f->panel().findChildren<State_Button *>())
+        QVERIFY2(!button->isDown(), qPrintable(button->objectName()));
+    f->settle();
+    QCOMPARE(f->events(), events);
+}
+
+// The mouse opens the image settings while a key is held: the key comes up in
+// the dialog, and the motion has stopped as the dialog took the focus.
+void tst_PanelKeys::settingsDialogEndsAHeldKey()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&f->panel()));
+    QVERIFY(press(Qt::Key_Left));
+    QStringList whileOpen;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        whileOpen = f->fake().requests().filter(QStringLiteral("camctl 10 "));
+        dialog->close();
+    });
+    f->click("btn_setting");
+    QCOMPARE(whileOpen, QStringList({relative(10, -1), relative(10, 0)}));
+    QCOMPARE(f->events().filter(trace("button released", "")).size(), 1);
+    // Back in the panel, the key's release finds nothing held.
+    release(Qt::Key_Left);
+    QCOMPARE(f->fake().requests().filter(QStringLiteral("camctl 10 ")),
+             QStringList({relative(10, -1), relative(10, 0)}));
+}
+
+QTEST_MAIN(tst_PanelKeys)
 #include "tst_panel_keys.moc"
