@@ -63,12 +63,14 @@ fuzz: deps-test
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
 
 # One complete camera operation on the simulated camera, and a key press and
-# release through the panel to the camera request.
+# release through the panel to the camera request, in a virtual X server that
+# repeats held keys as a desktop does.
 bench: deps-test
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPTZ_BENCH=ON
 	cmake --build $(BENCH_BUILD) --target bench_move_up_start bench_panel_keys -j $(JOBS)
-	$(BENCH_BUILD)/tests/v4l2/bench_move_up_start
-	$(BENCH_BUILD)/tests/panel/bench_panel_keys
+	$(BENCH_BUILD)/tests/bench/bench_move_up_start
+	QT_XCB_GL_INTEGRATION=none xvfb-run -a -s '-screen 0 1024x768x24 -ardelay 660 -arinterval 40' \
+	    $(BENCH_BUILD)/tests/bench/bench_panel_keys
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
