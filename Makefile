@@ -7,9 +7,12 @@ FUZZ_BUILD  ?= build-fuzz
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 
+# libqt5x11extras5-dev and libx11-dev: Qt's own X connection, on which the
+# panel asks the X server to report a held key as one press and one release.
 # fonts-liberation2: a face with Arial's metrics, which the style sheets name
 # and the windows' fixed sizes are laid out for.
-RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev fonts-liberation2
+RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev \
+                 libqt5x11extras5-dev libx11-dev fonts-liberation2
 TEST_PACKAGES := $(RUN_PACKAGES) xvfb xauth xdotool x11-utils imagemagick \
                  clang libclang-rt-14-dev libbenchmark-dev
 
@@ -32,9 +35,15 @@ deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
 
 PTZ_TESTS ?= ON
+# Warnings are errors in the test builds and CI, which know their compiler;
+# `make run` builds without, so that a user's newer compiler cannot refuse the
+# program over a warning it has learnt since. Every configure says it anew, so
+# a build folder follows the last command that used it.
+PTZ_WERROR ?= ON
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPTZ_WERROR=ON -DPTZ_TESTS=$(PTZ_TESTS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPTZ_WERROR=$(PTZ_WERROR) \
+	    -DPTZ_TESTS=$(PTZ_TESTS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan:
@@ -42,7 +51,7 @@ build-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: deps-run
-	$(MAKE) build PTZ_TESTS=OFF
+	$(MAKE) build PTZ_TESTS=OFF PTZ_WERROR=OFF
 	$(BUILD)/src/ptz-panel
 
 test: deps-test
@@ -54,11 +63,14 @@ test: deps-test
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE no-sanitize
 
-# The USB descriptor parser under libFuzzer, for a bounded time (30 s unless
-# FUZZ_SECONDS says otherwise).
+# The USB descriptor parser under libFuzzer, for a bounded time: FUZZ_SECONDS,
+# 30 unless the command line says otherwise. It is passed every time, so a
+# length given once does not stay in the build folder's cache.
+FUZZ_SECONDS ?= 30
+
 fuzz: deps-test
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DPTZ_FUZZ=ON $(if $(FUZZ_SECONDS),-DPTZ_FUZZ_SECONDS=$(FUZZ_SECONDS))
+	    -DPTZ_FUZZ=ON -DPTZ_FUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build $(FUZZ_BUILD) --target fuzz_uvc_topology -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -L fuzz
 

@@ -3,8 +3,16 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // The camera's failure messages go to standard output. Sent to a file or a
+    // pipe (a launcher, the journal) it would be fully buffered, and a message
+    // would arrive long after its press, after the traces of standard error,
+    // or never when the program is ended; line by line, each arrives at once.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
     // The windows are drawn in software only, yet Qt's X11 plugin probes for
     // OpenGL at start, and that maps the whole GPU stack: more memory than the
     // rest of the program and a good part of its start-up time. A value the

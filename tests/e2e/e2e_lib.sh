@@ -12,11 +12,13 @@
 #   ...
 #   e2e_pass
 #
-# e2e_init runs the script again inside the namespace (unshare -m, which needs
-# root); where none can be made the test skips with status 77 and never runs
-# the program against the machine's real /dev. The simulated camera logs every
-# request it answers to OUT_DIR/camera.log, one line each (see
-# simulated_camera/simulated_uvc_camera.h for the format).
+# e2e_init runs the script again inside the namespace (tools/sandbox.sh: as
+# root unshare -m, as any other user unshare --map-root-user -m); where none
+# can be made the test skips with status 77, saying why, and never runs the
+# program against the machine's real /dev. Everything the script prints, the
+# reason of a skip included, is also kept in OUT_DIR/test.log. The simulated
+# camera logs every request it answers to OUT_DIR/camera.log, one line each
+# (see simulated_camera/simulated_uvc_camera.h for the format).
 #
 # There is no window manager: windows get the keyboard focus through
 # e2e_focus, and nothing decorates them. The X server repeats held keys, as
@@ -25,10 +27,12 @@
 
 set -u -o pipefail
 
+# shellcheck source=tools/sandbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/sandbox.sh"
+
 E2E_TIMEOUT=${E2E_TIMEOUT:-15}
 PANEL_PID=""
 PANEL_STATUS=""
-XVFB_PID=""
 E2E_WINDOW=""
 
 e2e_log()
@@ -78,17 +82,18 @@ e2e_init()
     CAMERA_PRELOAD=$3
     DESCRIPTOR_WRITER=$4
     CAMERA_LOG=$OUT_DIR/camera.log
-    if [ -z "${E2E_IN_NAMESPACE:-}" ]; then
-        e2e_enter_namespace "$@"
+    if [ "${SANDBOX_PID:-}" != "$$" ]; then
+        e2e_start_log
+        sandbox_enter "$@" ||
+            e2e_skip "$SANDBOX_ERROR; the end-to-end tests do not run against this machine's real /dev"
     fi
+    e2e_log "in a private mount namespace ($SANDBOX_NAMESPACE)"
     [ -x "$PANEL_BIN" ] || e2e_fail "no program at $PANEL_BIN"
     [ -f "$CAMERA_PRELOAD" ] || e2e_fail "no simulated camera at $CAMERA_PRELOAD"
     [ -x "$DESCRIPTOR_WRITER" ] || e2e_fail "no descriptor writer at $DESCRIPTOR_WRITER"
     for tool in Xvfb xdotool xwininfo xprop import convert; do
         command -v "$tool" >/dev/null || e2e_fail "$tool is not installed (make test installs it)"
     done
-    rm -rf "$OUT_DIR"
-    mkdir -p "$OUT_DIR"
     trap e2e_cleanup EXIT
     # A test runner's timeout sends TERM: still stop Xvfb and the panel.
     trap 'exit 143' TERM INT
@@ -100,43 +105,25 @@ e2e_init()
     unset WAYLAND_DISPLAY
 }
 
-# Runs this script again in a private mount namespace, or skips the test.
-# Mounts made in there vanish with the script's last process.
-e2e_enter_namespace()
+# A fresh output folder, and everything the script prints from here on copied
+# into its test.log, where it stays after CTest has moved on. The run inside
+# the namespace inherits the copy.
+e2e_start_log()
 {
-    command -v unshare >/dev/null || e2e_skip "unshare is not installed: no private /dev for the camera"
-    local why
-    if ! why=$(unshare --mount --propagation private true 2>&1); then
-        e2e_skip "cannot make a private mount namespace (unshare -m needs root: ${why:-refused});" \
-            "the end-to-end tests do not run against this machine's real /dev"
-    fi
-    E2E_IN_NAMESPACE=1 exec unshare --mount --propagation private bash "$0" "$@"
+    rm -rf "$OUT_DIR"
+    mkdir -p "$OUT_DIR" || { echo "cannot make $OUT_DIR" >&2; exit 1; }
+    exec > >(tee "$OUT_DIR/test.log") 2>&1
 }
 
-# A /dev of its own: the camera's capture and metadata nodes as plain files
-# (the preload library answers their ioctls; a real node would reach the
-# kernel), and the few devices that the shell, Xvfb and the toolkit need,
-# bound from the real /dev. It is built aside and moved over /dev whole.
+# A /dev of its own (tools/sandbox.sh), with the camera's capture and metadata
+# nodes as plain files: the preload library answers their ioctls, where a real
+# node would reach the kernel.
 e2e_simulated_dev()
 {
-    local stage=$OUT_DIR/dev.stage node
-    mkdir -p "$stage"
-    mount -t tmpfs -o mode=0755,nosuid tmpfs "$stage" ||
-        e2e_skip "cannot mount a tmpfs for the private /dev"
-    for node in null zero full random urandom; do
-        : >"$stage/$node"
-        mount --bind "/dev/$node" "$stage/$node" || e2e_skip "cannot bind /dev/$node"
-    done
-    mkdir "$stage/shm" "$stage/pts"
-    mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$stage/shm" || e2e_skip "cannot mount /dev/shm"
-    ln -s /proc/self/fd "$stage/fd"
-    ln -s /proc/self/fd/0 "$stage/stdin"
-    ln -s /proc/self/fd/1 "$stage/stdout"
-    ln -s /proc/self/fd/2 "$stage/stderr"
-    : >"$stage/video0"
-    : >"$stage/video1"
-    chmod 0660 "$stage/video0" "$stage/video1"
-    mount --move "$stage" /dev || e2e_skip "cannot put the private /dev in place"
+    sandbox_private_dev || e2e_skip "$SANDBOX_ERROR: no private /dev for the camera"
+    : >/dev/video0
+    : >/dev/video1
+    chmod 0660 /dev/video0 /dev/video1
 }
 
 # A /sys of its own, laid out as the kernel lays out one UVC camera on USB
@@ -146,7 +133,8 @@ e2e_simulated_sys()
 {
     local usb=/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1
     local intf=$usb/1-1:1.0 n
-    mount -t tmpfs -o mode=0755,nosuid,nodev,noexec tmpfs /sys || e2e_skip "cannot mount the private /sys"
+    sandbox_mount -t tmpfs -o mode=0755,nosuid,nodev,noexec e2e-sys /sys ||
+        e2e_skip "$SANDBOX_ERROR: no private /sys for the camera"
     mkdir -p "$intf" /sys/bus/usb/drivers/uvcvideo /sys/class/video4linux
     "$DESCRIPTOR_WRITER" "$usb/descriptors" || e2e_fail "cannot write the camera's descriptors"
     e2e_sysfs_files "$usb" idVendor=1234 idProduct=5678 bcdDevice=0100 bDeviceClass=ef \
@@ -195,38 +183,15 @@ e2e_expect_only_simulated_devices()
 
 e2e_cleanup()
 {
-    if [ -n "$PANEL_PID" ] && kill -0 "$PANEL_PID" 2>/dev/null; then
-        kill "$PANEL_PID" 2>/dev/null
-        wait "$PANEL_PID" 2>/dev/null
-    fi
-    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-    fi
+    sandbox_kill "$PANEL_PID"
+    sandbox_stop_xvfb
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd), so parallel tests never
-# collide, and exports DISPLAY.
+# Starts Xvfb (tools/sandbox.sh) and exports DISPLAY.
 e2e_start_xvfb()
 {
-    local fifo="$OUT_DIR/xvfb.display"
-    : >"$fifo"
-    # Key repeat stays on (the server's default): a held key repeats here as
-    # on any desktop, and the panel must still send one start and one stop.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-        3>"$fifo" >"$OUT_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    local i
-    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
-        if [ -s "$fifo" ] && grep -q '^[0-9]' "$fifo"; then
-            export DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
-            e2e_log "Xvfb on $DISPLAY"
-            return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || e2e_fail "Xvfb did not start (see $OUT_DIR/xvfb.log)"
-        sleep 0.1
-    done
-    e2e_fail "Xvfb gave no display number"
+    sandbox_start_xvfb "$OUT_DIR" "$E2E_TIMEOUT" || e2e_fail "$SANDBOX_ERROR"
+    e2e_log "Xvfb on $DISPLAY"
 }
 
 # Starts the panel on the simulated camera, with its standard output and error

@@ -114,7 +114,7 @@ shoot()
     click "$panel" 280 485
     wait_window --all --pid "$PANEL_PID" --name '^Properties$'
     shot "$WINDOW" "$label-$mode-dialog"
-    startup_kill "$PANEL_PID"
+    sandbox_kill "$PANEL_PID"
     PANEL_PID=""
     startup_stop_x
 }

@@ -85,7 +85,7 @@ run_once()
     sleep "$settle"
     kill -0 "$pid" 2>/dev/null || startup_die "$program ended after it painted: $(tail -n 5 "$log")"
     RUN_KB=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
-    startup_kill "$pid"
+    sandbox_kill "$pid"
     startup_stop_x
 }
 

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shared by startup_bench.sh and look_check.sh: a camera-free mount namespace,
-# and virtual X servers, each with or without a compositing manager.
+# and virtual X servers, each with or without a compositing manager; the
+# namespace and the X servers are tools/sandbox.sh's.
 #
 #   source "$(dirname "$0")/startup_lib.sh"
 #   startup_isolate "$@"      # first thing: runs the script again, isolated
@@ -15,9 +16,11 @@
 
 set -u -o pipefail
 
+# shellcheck source=tools/sandbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../sandbox.sh"
+
 STARTUP_TIMEOUT=${STARTUP_TIMEOUT:-20}
 STARTUP_TMP=""
-XVFB_PID=""
 COMPOSITOR_PID=""
 
 startup_die()
@@ -40,40 +43,8 @@ startup_need()
 # after the camera nodes are hidden.
 startup_isolate()
 {
-    if [ "${STARTUP_ISOLATED:-}" = "$$" ]; then
-        startup_hide_video_nodes
-        return 0
-    fi
-    local ns=(--mount --propagation private)
-    [ "$(id -u)" -eq 0 ] || ns+=(--map-root-user)
-    unshare "${ns[@]}" true 2>/dev/null ||
-        startup_die "cannot make a mount namespace (unshare ${ns[*]}); the panel would see the cameras"
-    # exec keeps the process id, which tells the second run that it is the one.
-    STARTUP_ISOLATED=$$ exec unshare "${ns[@]}" bash "$0" "$@"
-}
-
-startup_hide_video_nodes()
-{
-    local old
-    old=$(mktemp -d /tmp/startup-dev.XXXXXX)
-    mount --rbind /dev "$old" || startup_die "cannot bind /dev"
-    mount -t tmpfs -o mode=0755,size=1m startup-dev /dev || startup_die "cannot mount a tmpfs on /dev"
-    local node
-    for node in null zero full random urandom tty; do
-        [ -e "$old/$node" ] || continue
-        : >"/dev/$node"
-        mount --bind "$old/$node" "/dev/$node"
-    done
-    for node in shm pts; do
-        [ -d "$old/$node" ] || continue
-        mkdir "/dev/$node"
-        mount --rbind "$old/$node" "/dev/$node"
-    done
-    ln -s /proc/self/fd /dev/fd
-    ln -s /proc/self/fd/0 /dev/stdin
-    ln -s /proc/self/fd/1 /dev/stdout
-    ln -s /proc/self/fd/2 /dev/stderr
-    umount -l "$old" && rmdir "$old"
+    sandbox_enter "$@" || startup_die "$SANDBOX_ERROR; the panel would see the cameras"
+    sandbox_private_dev || startup_die "$SANDBOX_ERROR"
     if compgen -G '/dev/video*' >/dev/null; then
         startup_die "video nodes are still visible"
     fi
@@ -93,31 +64,12 @@ startup_cleanup()
     [ -z "$STARTUP_TMP" ] || rm -rf "$STARTUP_TMP"
 }
 
-startup_kill()
-{
-    if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-    fi
-}
-
 # startup_start_x [--composite]: a new Xvfb on a display that it picks itself,
 # exported as DISPLAY; with --composite, xcompmgr runs on it as well.
 startup_start_x()
 {
-    local fifo="$STARTUP_TMP/display" i
-    : >"$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-        3>"$fifo" >"$STARTUP_TMP/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for ((i = 0; i < STARTUP_TIMEOUT * 20; i++)); do
-        grep -q '^[0-9]' "$fifo" 2>/dev/null && break
-        kill -0 "$XVFB_PID" 2>/dev/null || startup_die "Xvfb did not start ($(tail -n 3 "$STARTUP_TMP/xvfb.log"))"
-        sleep 0.05
-    done
-    grep -q '^[0-9]' "$fifo" || startup_die "Xvfb gave no display number"
-    DISPLAY=":$(head -n1 "$fifo" | tr -d '[:space:]')"
-    export DISPLAY
+    local i
+    sandbox_start_xvfb "$STARTUP_TMP" "$STARTUP_TIMEOUT" || startup_die "$SANDBOX_ERROR"
     if [ "${1:-}" = --composite ]; then
         xcompmgr >"$STARTUP_TMP/xcompmgr.log" 2>&1 &
         COMPOSITOR_PID=$!
@@ -134,8 +86,7 @@ startup_start_x()
 
 startup_stop_x()
 {
-    startup_kill "$COMPOSITOR_PID"
+    sandbox_kill "$COMPOSITOR_PID"
     COMPOSITOR_PID=""
-    startup_kill "$XVFB_PID"
-    XVFB_PID=""
+    sandbox_stop_xvfb
 }
