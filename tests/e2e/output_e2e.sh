@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The camera's failure messages reach standard output as they happen, though
 # it is a file: a preset, which travels through the roll control that V4L2
-# does not have, and the privacy button, whose shutter request the camera
+# does not have, and the privacy button, whose privacy request the camera
 # takes before the privacy code fails, each put "Set Extension Property
 # failed !" into the file while the panel still runs; a signal that ends the
 # panel finds nothing held back.
@@ -22,7 +22,7 @@ e2e_expect_count "$OUT_DIR/panel.stdout" "$failed" 1
 kill -0 "$PANEL_PID" 2>/dev/null || e2e_fail "the panel ended before its output was read"
 e2e_expect_count "$OUT_DIR/panel.stderr" $'RecallPreset!!!\r\n' 1
 
-# The privacy button: the shutter is set through the extension unit, then the
+# The privacy button: privacy is set through the extension unit, then the
 # privacy code through the roll control fails.
 e2e_camera_mark
 e2e_click "$wid" 160 108
