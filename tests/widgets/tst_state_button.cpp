@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,6 +41,24 @@ QString writeSheet(const QTemporaryDir &dir, int frames, const QSize &frame)
 int shownFrame(State_Button &button)
 {
     const QRgb pixel = button.grab().toImage().pixel(button.width() / 2, button.height() / 2);
+    for (int i = 0; i < 5; ++i)
+        if (pixel == kFrameColours[i].rgb())
+            return i;
+    return -1;
+}
+
+// The frame that the screen shows now, read from the window's backing store:
+// unlike grab(), this paints nothing, so it shows whether the button
+// repainted by itself.
+int frameOnScreen(State_Button &button)
+{
+    const QPoint centre(button.width() / 2, button.height() / 2);
+    const QPoint at = button.mapTo(button.window(), centre);
+    const QPixmap shot =
+        button.screen()->grabWindow(button.window()->winId(), at.x(), at.y(), 1, 1);
+    if (shot.isNull())
+        return -1;
+    const QRgb pixel = shot.toImage().pixel(0, 0);
     for (int i = 0; i < 5; ++i)
         if (pixel == kFrameColours[i].rgb())
             return i;
@@ -102,7 +121,7 @@ protected:
 
 } // namespace
 
-class TestStateButton : public QObject
+class tst_StateButton : public QObject
 {
     Q_OBJECT
 
@@ -129,6 +148,8 @@ private slots:
     void dragOutAndBack();
     void syntheticPressAndRelease_data();
     void syntheticPressAndRelease();
+    void releaseRepaintsTheNormalFrame_data();
+    void releaseRepaintsTheNormalFrame();
     void strayReleaseEmitsNothing();
     void otherButtonDuringLeftHold_data();
     void otherButtonDuringLeftHold();
@@ -147,12 +168,12 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestStateButton::initTestCase()
+void tst_StateButton::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
 
-void TestStateButton::metaObjectAndDefaults()
+void tst_StateButton::metaObjectAndDefaults()
 {
     State_Button b;
     const QMetaObject *mo = b.metaObject();
@@ -164,12 +185,12 @@ void TestStateButton::metaObjectAndDefaults()
     QCOMPARE(b.styleSheet(), QStringLiteral("QPushButton{background:transparent;}"));
 }
 
-void TestStateButton::defaults_data()
+void tst_StateButton::defaults_data()
 {
     addButtonKindRows();
 }
 
-void TestStateButton::defaults()
+void tst_StateButton::defaults()
 {
     QFETCH(QString, kind);
     std::unique_ptr<State_Button> b = makeButton(kind, QSize(40, 30));
@@ -178,7 +199,7 @@ void TestStateButton::defaults()
     QCOMPARE(b->hold_interval(), 100);
 }
 
-void TestStateButton::frameForSheetAndState_data()
+void tst_StateButton::frameForSheetAndState_data()
 {
     QTest::addColumn<int>("frames");
     QTest::addColumn<QString>("state");
@@ -200,7 +221,7 @@ void TestStateButton::frameForSheetAndState_data()
                 << it.key() << states[i] << it.value()[i];
 }
 
-void TestStateButton::frameForSheetAndState()
+void tst_StateButton::frameForSheetAndState()
 {
     QFETCH(int, frames);
     QFETCH(QString, state);
@@ -234,7 +255,7 @@ void TestStateButton::frameForSheetAndState()
         release(b);
 }
 
-void TestStateButton::frameIsCentred_data()
+void tst_StateButton::frameIsCentred_data()
 {
     QTest::addColumn<QSize>("button");
     QTest::addColumn<QSize>("frame");
@@ -244,7 +265,7 @@ void TestStateButton::frameIsCentred_data()
     QTest::newRow("wider by three starts at -1") << QSize(20, 20) << QSize(23, 10) << QPoint(-1, 5);
 }
 
-void TestStateButton::frameIsCentred()
+void tst_StateButton::frameIsCentred()
 {
     QFETCH(QSize, button);
     QFETCH(QSize, frame);
@@ -265,7 +286,7 @@ void TestStateButton::frameIsCentred()
     QCOMPARE(shot.pixel(topLeft + QPoint(2, 2)), QColor(Qt::blue).rgb());
 }
 
-void TestStateButton::unloadableSheetDrawsNothing()
+void tst_StateButton::unloadableSheetDrawsNothing()
 {
     State_Button plain;
     plain.resize(40, 30);
@@ -275,7 +296,7 @@ void TestStateButton::unloadableSheetDrawsNothing()
     QCOMPARE(broken.grab().toImage(), plain.grab().toImage());
 }
 
-void TestStateButton::frameCountBelowOneIsOneFrame()
+void tst_StateButton::frameCountBelowOneIsOneFrame()
 {
     const QString path = writeSheet(m_dir, 3, QSize(10, 10));
     for (int count : {0, -2}) {
@@ -287,7 +308,7 @@ void TestStateButton::frameCountBelowOneIsOneFrame()
     }
 }
 
-void TestStateButton::clickOrLongClick_data()
+void tst_StateButton::clickOrLongClick_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<int>("threshold");
@@ -303,7 +324,7 @@ void TestStateButton::clickOrLongClick_data()
     QTest::newRow("default threshold, short hold") << true << kUnset << 120 << false;
 }
 
-void TestStateButton::clickOrLongClick()
+void tst_StateButton::clickOrLongClick()
 {
     QFETCH(bool, enabled);
     QFETCH(int, threshold);
@@ -334,7 +355,7 @@ void TestStateButton::clickOrLongClick()
     QVERIFY(!b.isDown());
 }
 
-void TestStateButton::realTwoSecondHold()
+void tst_StateButton::realTwoSecondHold()
 {
     State_Button b;
     b.resize(40, 30);
@@ -355,7 +376,7 @@ void TestStateButton::realTwoSecondHold()
     QCOMPARE(s.longClicked.count(), 1);
 }
 
-void TestStateButton::longClickSwitchedOnDuringHold()
+void tst_StateButton::longClickSwitchedOnDuringHold()
 {
     State_Button b;
     b.resize(40, 30);
@@ -368,7 +389,7 @@ void TestStateButton::longClickSwitchedOnDuringHold()
     QCOMPARE(s.longClicked.count(), 0);
 }
 
-void TestStateButton::releasePositionIsRoundedAndInclusive_data()
+void tst_StateButton::releasePositionIsRoundedAndInclusive_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<bool>("inside");
@@ -384,7 +405,7 @@ void TestStateButton::releasePositionIsRoundedAndInclusive_data()
     QTest::newRow("-0.6 rounds out") << QPointF(-0.6, 15) << false;
 }
 
-void TestStateButton::releasePositionIsRoundedAndInclusive()
+void tst_StateButton::releasePositionIsRoundedAndInclusive()
 {
     QFETCH(QPointF, pos);
     QFETCH(bool, inside);
@@ -404,7 +425,7 @@ void TestStateButton::releasePositionIsRoundedAndInclusive()
     }
 }
 
-void TestStateButton::dragOutAndBack_data()
+void tst_StateButton::dragOutAndBack_data()
 {
     QTest::addColumn<QList<QPoint>>("moves");
     QTest::addColumn<QPoint>("releaseAt");
@@ -419,7 +440,7 @@ void TestStateButton::dragOutAndBack_data()
         << QList<QPoint>{kOutside, kCentre, kOutside} << kOutside << 2 << 2 << 0;
 }
 
-void TestStateButton::dragOutAndBack()
+void tst_StateButton::dragOutAndBack()
 {
     QFETCH(QList<QPoint>, moves);
     QFETCH(QPoint, releaseAt);
@@ -441,7 +462,7 @@ void TestStateButton::dragOutAndBack()
     QCOMPARE(s.longClicked.count(), 0);
 }
 
-void TestStateButton::syntheticPressAndRelease_data()
+void tst_StateButton::syntheticPressAndRelease_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("longClick");
@@ -453,7 +474,7 @@ void TestStateButton::syntheticPressAndRelease_data()
 
 // The panel's keys press and release buttons by calling the handlers with
 // events of their own at (1, 1).
-void TestStateButton::syntheticPressAndRelease()
+void tst_StateButton::syntheticPressAndRelease()
 {
     QFETCH(QString, kind);
     QFETCH(bool, longClick);
@@ -475,7 +496,53 @@ void TestStateButton::syntheticPressAndRelease()
     QCOMPARE(s.released.count(), 0);
 }
 
-void TestStateButton::strayReleaseEmitsNothing()
+void tst_StateButton::releaseRepaintsTheNormalFrame_data()
+{
+    QTest::addColumn<QString>("release");
+    QTest::newRow("left, inside") << "left, inside";
+    QTest::newRow("left, outside") << "left, outside";
+    QTest::newRow("by key") << "by key";
+    QTest::newRow("right, while the left holds") << "right, while the left holds";
+}
+
+// A shown button goes back to its normal frame on the screen after the
+// release that ends a hold, without anything else asking it to repaint.
+// The toolkit's release repaints only for the left button: a hold that a
+// right release ends relies on the button's own repaint.
+void tst_StateButton::releaseRepaintsTheNormalFrame()
+{
+    QFETCH(QString, release);
+
+    State_Button b;
+    b.resize(40, 30);
+    b.set_sprite(writeSheet(m_dir, 3, QSize(10, 10)), 3);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QTRY_COMPARE(frameOnScreen(b), 0);
+
+    if (release == QLatin1String("by key"))
+        pressByKey(b);
+    else
+        press(b);
+    QTRY_COMPARE(frameOnScreen(b), 2);
+
+    if (release == QLatin1String("left, inside")) {
+        ::release(b);
+    } else if (release == QLatin1String("left, outside")) {
+        ::release(b, kOutside);
+    } else if (release == QLatin1String("by key")) {
+        releaseByKey(b);
+    } else {
+        sendMouse(b, QEvent::MouseButtonPress, kCentre, Qt::RightButton,
+                  Qt::LeftButton | Qt::RightButton);
+        sendMouse(b, QEvent::MouseButtonRelease, kCentre, Qt::RightButton, Qt::LeftButton);
+    }
+    QTRY_COMPARE(frameOnScreen(b), 0);
+    if (b.isDown())
+        ::release(b);
+}
+
+void tst_StateButton::strayReleaseEmitsNothing()
 {
     State_Button b;
     b.resize(40, 30);
@@ -492,7 +559,7 @@ void TestStateButton::strayReleaseEmitsNothing()
     QCOMPARE(shownFrame(b), 1); // still hovered
 }
 
-void TestStateButton::otherButtonDuringLeftHold_data()
+void tst_StateButton::otherButtonDuringLeftHold_data()
 {
     QTest::addColumn<QPoint>("rightReleaseAt");
     QTest::addColumn<int>("clicked");
@@ -500,7 +567,7 @@ void TestStateButton::otherButtonDuringLeftHold_data()
     QTest::newRow("right released outside") << kOutside << 0;
 }
 
-void TestStateButton::otherButtonDuringLeftHold()
+void tst_StateButton::otherButtonDuringLeftHold()
 {
     QFETCH(QPoint, rightReleaseAt);
     QFETCH(int, clicked);
@@ -526,7 +593,7 @@ void TestStateButton::otherButtonDuringLeftHold()
     QVERIFY(!b.isDown());
 }
 
-void TestStateButton::keyAndMouseOnTheSameButton()
+void tst_StateButton::keyAndMouseOnTheSameButton()
 {
     State_Button b;
     b.resize(40, 30);
@@ -542,7 +609,7 @@ void TestStateButton::keyAndMouseOnTheSameButton()
     QCOMPARE(s.longClicked.count(), 0);
 }
 
-void TestStateButton::spaceKeyBypassesTheHandlers()
+void tst_StateButton::spaceKeyBypassesTheHandlers()
 {
     State_Button b;
     b.resize(40, 30);
@@ -565,14 +632,14 @@ void TestStateButton::spaceKeyBypassesTheHandlers()
     QCOMPARE(shownFrame(b), 1);
 }
 
-void TestStateButton::noFocusFrame_data()
+void tst_StateButton::noFocusFrame_data()
 {
     addButtonKindRows();
 }
 
 // Keyboard focus changes nothing on the face, where the style would draw
 // its focus frame for a plain push button.
-void TestStateButton::noFocusFrame()
+void tst_StateButton::noFocusFrame()
 {
     QFETCH(QString, kind);
 
@@ -603,7 +670,7 @@ void TestStateButton::noFocusFrame()
 
 // The ticks' interval is read off the timer that delivers them, not counted:
 // a loaded machine delays ticks, but the timer keeps its interval.
-void TestStateButton::holdTicksComeFromTheHoldTimer()
+void tst_StateButton::holdTicksComeFromTheHoldTimer()
 {
     TimerWatch watch;
     QList<QPointer<QTimer>> sources;
@@ -627,7 +694,7 @@ void TestStateButton::holdTicksComeFromTheHoldTimer()
     QVERIFY(timer.isNull());
 }
 
-void TestStateButton::holdingStartsAfterPressedSlotsReturn()
+void tst_StateButton::holdingStartsAfterPressedSlotsReturn()
 {
     State_Button b;
     b.resize(40, 30);
@@ -648,7 +715,7 @@ void TestStateButton::holdingStartsAfterPressedSlotsReturn()
 // Any press while the left button holds starts the interval afresh: half an
 // interval after a tick, a right press puts the next tick a whole interval
 // away. (A busy machine can only make ticks late, never early.)
-void TestStateButton::pressDuringHoldRestartsTheTicks()
+void tst_StateButton::pressDuringHoldRestartsTheTicks()
 {
     TimerWatch watch;
     QPointer<QTimer> source;
@@ -677,7 +744,7 @@ void TestStateButton::pressDuringHoldRestartsTheTicks()
     release(b);
 }
 
-void TestStateButton::holdingStopsAtRelease()
+void tst_StateButton::holdingStopsAtRelease()
 {
     State_Button b;
     b.resize(40, 30);
@@ -691,7 +758,7 @@ void TestStateButton::holdingStopsAtRelease()
     QCOMPARE(s.holding.count(), ticks);
 }
 
-void TestStateButton::destroyedWhileHeld()
+void tst_StateButton::destroyedWhileHeld()
 {
     auto *b = new State_Button;
     b->resize(40, 30);
@@ -707,5 +774,5 @@ void TestStateButton::destroyedWhileHeld()
     QCOMPARE(s.longClicked.count(), 0);
 }
 
-QTEST_MAIN(TestStateButton)
+QTEST_MAIN(tst_StateButton)
 #include "tst_state_button.moc"

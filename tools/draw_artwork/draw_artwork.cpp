@@ -1,5 +1,8 @@
-// Draws every image of the bundle into the source tree. Same Qt, same bytes:
-// nothing depends on fonts, time or the machine.
+// Draws every image of the bundle into the source tree. Same Qt, same pixels:
+// nothing depends on fonts, time or the machine. Not always the same bytes:
+// the conversion to straight alpha rounds by the processor's vector code, so
+// a translucent pixel's colour may be saved a level apart, which is the same
+// pixel again once premultiplied for drawing.
 
 #include "artwork_common.h"
 #include "control_artwork.h"

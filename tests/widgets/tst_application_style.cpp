@@ -1,7 +1,8 @@
 // The program's style, on the settings dialog: the look comes from the
 // images and sheets alone. A focus that came from the mouse draws no frame
-// over the white-balance Auto box, the keyboard's focus still does, and the
-// shortcut underlines of "&Default" and "&OK" show only while Alt is held.
+// over the white-balance Auto box, the keyboard's focus still does, also
+// when it comes back from another window or a popup, and the shortcut
+// underlines of "&Default" and "&OK" show only while Alt is held.
 
 #include "application_style.h"
 #include "camera_state_guard.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -56,6 +58,8 @@ private slots:
     void mouseFocusDrawsNoFrame_data();
     void mouseFocusDrawsNoFrame();
     void keyboardFocusDrawsFrameUntilTheMouseTakesIt();
+    void keyboardFocusKeepsItsFrameWhenItComesBack_data();
+    void keyboardFocusKeepsItsFrameWhenItComesBack();
     void underlinesOnlyWhileAltIsHeld_data();
     void underlinesOnlyWhileAltIsHeld();
 };
@@ -128,6 +132,46 @@ void tst_ApplicationStyle::keyboardFocusDrawsFrameUntilTheMouseTakesIt()
     QVERIFY(f.box->isChecked());
     QVERIFY(f.box->hasFocus());
     QCOMPARE(f.differing(kTickHover), 0);
+}
+
+void tst_ApplicationStyle::keyboardFocusKeepsItsFrameWhenItComesBack_data()
+{
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("another window activated and left") << false;
+    QTest::newRow("a popup opened and closed") << true;
+}
+
+// The focus leaves the window and comes back to the box that Tab gave it
+// to: the box still shows where the keyboard is.
+void tst_ApplicationStyle::keyboardFocusKeepsItsFrameWhenItComesBack()
+{
+    QFETCH(bool, popup);
+
+    Fixture f;
+    QVERIFY(show_active(&f.dialog));
+    auto *before = f.dialog.findChild<QLineEdit *>("edt_white_balance");
+    click_mouse(before, before->rect().center());
+    QTest::keyClick(f.dialog.windowHandle(), Qt::Key_Tab);
+    QVERIFY(f.box->hasFocus());
+    const QImage framed = drawn(f.box);
+    QVERIFY(f.differing(kUnchecked) > 0);
+
+    if (popup) {
+        QMenu menu;
+        menu.addAction(QStringLiteral("Item"));
+        menu.popup(f.dialog.mapToGlobal(f.nowhere()));
+        // The box stays the focus widget, told by a focus-out and a
+        // focus-in, both for the popup.
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.close();
+    } else {
+        QWidget other;
+        QVERIFY(show_active(&other));
+        QVERIFY(!f.box->hasFocus());
+        QVERIFY(show_active(&f.dialog));
+    }
+    QTRY_VERIFY(f.box->hasFocus());
+    QCOMPARE(drawn(f.box), framed);
 }
 
 void tst_ApplicationStyle::underlinesOnlyWhileAltIsHeld_data()

@@ -1,0 +1,86 @@
+// Preloaded into the panel (LD_PRELOAD) by gl_integration_e2e.sh: notes what
+// QT_XCB_GL_INTEGRATION holds when the program connects to the X server.
+//
+// Qt reads the variable only when it makes its first window, so a program
+// that set it a little later would still load what it says today. It must
+// not: the X connection is made while the application object is built, and
+// from then on the toolkit's event-reading thread runs beside the main one,
+// where changing the environment is no longer safe; and anything that
+// creates a native window or asks about OpenGL early makes Qt read it
+// sooner. The panel therefore settles the variable before the connection.
+//
+// X_CONNECT_FILE names the file that receives one line at the first
+// connection: "set VALUE" (VALUE may be empty) or "unset".
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> gNoted{false};
+
+void noteEnvironment()
+{
+    if (gNoted.exchange(true))
+        return;
+    const char *path = std::getenv("X_CONNECT_FILE");
+    if (!path)
+        return;
+    const char *value = std::getenv("QT_XCB_GL_INTEGRATION");
+    char line[256];
+    const int length = value ? std::snprintf(line, sizeof(line), "set %s\n", value)
+                             : std::snprintf(line, sizeof(line), "unset\n");
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    if (length > 0 && write(fd, line, static_cast<size_t>(length)) < 0)
+        std::perror("x_connect_probe");
+    close(fd);
+}
+
+// Qt's X11 plugin loads libxcb outside the global scope that RTLD_NEXT
+// searches; the caller has it loaded, so asking for it by name loads nothing.
+template <typename Function> Function next(const char *name)
+{
+    void *symbol = dlsym(RTLD_NEXT, name);
+    if (!symbol) {
+        if (void *handle = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+            symbol = dlsym(handle, name);
+            dlclose(handle);
+        }
+    }
+    if (!symbol) {
+        std::fprintf(stderr, "x_connect_probe: no %s to forward to\n", name);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(symbol);
+}
+
+} // namespace
+
+extern "C" {
+
+// Xlib's XOpenDisplay, which Qt calls, connects through one of these two.
+xcb_connection_t *xcb_connect(const char *displayname, int *screenp)
+{
+    static const auto real = next<decltype(&xcb_connect)>("xcb_connect");
+    noteEnvironment();
+    return real(displayname, screenp);
+}
+
+xcb_connection_t *xcb_connect_to_display_with_auth_info(const char *display, xcb_auth_info_t *auth,
+                                                        int *screen)
+{
+    static const auto real = next<decltype(&xcb_connect_to_display_with_auth_info)>(
+        "xcb_connect_to_display_with_auth_info");
+    noteEnvironment();
+    return real(display, auth, screen);
+}
+
+} // extern "C"
