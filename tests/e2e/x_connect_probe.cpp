@@ -11,13 +11,14 @@
 //
 // X_CONNECT_FILE names the file that receives one line at the first
 // connection: "set VALUE" (VALUE may be empty) or "unset".
+#include "next_symbol.h"
+
 #include <xcb/xcb.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,22 +45,9 @@ void noteEnvironment()
     close(fd);
 }
 
-// Qt's X11 plugin loads libxcb outside the global scope that RTLD_NEXT
-// searches; the caller has it loaded, so asking for it by name loads nothing.
 template <typename Function> Function next(const char *name)
 {
-    void *symbol = dlsym(RTLD_NEXT, name);
-    if (!symbol) {
-        if (void *handle = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
-            symbol = dlsym(handle, name);
-            dlclose(handle);
-        }
-    }
-    if (!symbol) {
-        std::fprintf(stderr, "x_connect_probe: no %s to forward to\n", name);
-        std::abort();
-    }
-    return reinterpret_cast<Function>(symbol);
+    return next_symbol<Function>("x_connect_probe", "libxcb.so.1", name);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 // of that request in microseconds since the epoch, the processor time the
 // process had used by then in microseconds (less swayed by a busy machine than
 // the wall clock), and the request's name.
+#include "next_symbol.h"
+
 #include <xcb/xcb.h>
 
 #include <atomic>
@@ -19,7 +21,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -85,24 +86,9 @@ void notePaint(xcb_drawable_t drawable, const char *request)
     close(fd);
 }
 
-// The real function comes from the library that the caller was linked with.
-// Qt's X11 plugin, and the libraries it brings, are loaded without adding them
-// to the global scope, where RTLD_NEXT looks; the caller has them loaded, so
-// asking for them by name finds them without loading anything.
 template <typename Function> Function next(const char *library, const char *name)
 {
-    void *symbol = dlsym(RTLD_NEXT, name);
-    if (!symbol) {
-        if (void *handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
-            symbol = dlsym(handle, name);
-            dlclose(handle);
-        }
-    }
-    if (!symbol) {
-        std::fprintf(stderr, "first_paint_shim: no %s to forward to\n", name);
-        std::abort();
-    }
-    return reinterpret_cast<Function>(symbol);
+    return next_symbol<Function>("first_paint_shim", library, name);
 }
 
 } // namespace
