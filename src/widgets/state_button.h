@@ -31,7 +31,7 @@ public:
     int hold_interval() const { return m_holdIntervalMs; }
     void set_sprite(const QString &path, int frameCount);
 
-    // Public: the panel's key handlers press and release buttons through them.
+    // Public: Key_Hold presses and releases the buttons of held keys through them.
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 

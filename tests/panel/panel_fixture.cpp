@@ -2,16 +2,14 @@
 
 #include "camera_control.h"
 #include "camera_state_guard.h"
-#include "key_hold.h"
+#include "key_wait.h"
 #include "main_widget.h"
 #include "panel_state.h"
 #include "state_button.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -107,11 +105,7 @@ int PanelFixture::holds() const
 
 void PanelFixture::settle()
 {
-    // A timer of the same length and kind, started after every wait there is,
-    // fires after all of them, however late a loaded machine runs it.
-    QEventLoop loop;
-    QTimer::singleShot(kKeyRepeatWaitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    settleKeyWaits();
 }
 
 void PanelFixture::clear()

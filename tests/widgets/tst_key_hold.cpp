@@ -3,6 +3,7 @@
 // where it does not, and every hold ends when the window loses the focus.
 
 #include "key_hold.h"
+#include "key_wait.h"
 #include "state_button.h"
 
 #include <QApplication>
@@ -81,16 +82,6 @@ private:
     QWidget m_window;
     ulong m_time = 1000;
 };
-
-// Runs the event loop until a timer of the wait's length and kind, started
-// now, has fired. Timers fire in the order of their deadlines, so every
-// release wait started before has then been decided, however slow the machine.
-void settle()
-{
-    QEventLoop loop;
-    QTimer::singleShot(kKeyRepeatWaitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 enum class Focus_Loss { AnotherWindow, Dialog, FocusCleared, Desktop };
 
@@ -175,7 +166,7 @@ void tst_KeyHold::detectableRepeatPressesOnce()
     QCOMPARE(w.log, QStringList({"pressed up"}));
     w.release(Qt::Key_Up);
     QCOMPARE(w.log, QStringList({"pressed up", "clicked up"}));
-    settle();
+    settleKeyWaits();
     QCOMPARE(w.log, QStringList({"pressed up", "clicked up"}));
 }
 
@@ -260,7 +251,7 @@ void tst_KeyHold::focusLossEndsTheHold()
     // The key comes up in the other window, or in this one when the focus
     // has come back; either way nothing is left to release.
     w.release(key);
-    settle();
+    settleKeyWaits();
     QCOMPARE(w.log, afterLoss);
 
     // And the key is not left down: the next press holds the button again.
@@ -292,7 +283,7 @@ void tst_KeyHold::focusLossCarriesOutWaitingRelease()
     QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(&w.window(), &focusOut);
     QCOMPARE(w.log, log);
-    settle();
+    settleKeyWaits();
     QCOMPARE(w.log, log);
 }
 
