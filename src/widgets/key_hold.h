@@ -41,7 +41,6 @@ public:
 
     void map(int key, State_Button *button, Cut_Off cutOff);
     bool contains(int key) const { return m_keyMap.contains(key); }
-    bool detectable_repeat() const { return m_detectableRepeat; }
 
     // For mapped keys only.
     void press(const QKeyEvent &event);
