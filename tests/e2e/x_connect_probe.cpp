@@ -11,7 +11,7 @@
 //
 // X_CONNECT_FILE names the file that receives one line at the first
 // connection: "set VALUE" (VALUE may be empty) or "unset".
-#include "next_symbol.h"
+#include "preload_support.h"
 
 #include <xcb/xcb.h>
 
@@ -19,8 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,14 +33,11 @@ void noteEnvironment()
         return;
     const char *value = std::getenv("QT_XCB_GL_INTEGRATION");
     char line[256];
-    const int length = value ? std::snprintf(line, sizeof(line), "set %s\n", value)
-                             : std::snprintf(line, sizeof(line), "unset\n");
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
-    if (length > 0 && write(fd, line, static_cast<size_t>(length)) < 0)
-        std::perror("x_connect_probe");
-    close(fd);
+    if (value)
+        std::snprintf(line, sizeof(line), "set %s\n", value);
+    else
+        std::snprintf(line, sizeof(line), "unset\n");
+    write_note("x_connect_probe", path, line);
 }
 
 template <typename Function> Function next(const char *name)

@@ -11,7 +11,7 @@
 // of that request in microseconds since the epoch, the processor time the
 // process had used by then in microseconds (less swayed by a busy machine than
 // the wall clock), and the request's name.
-#include "next_symbol.h"
+#include "preload_support.h"
 
 #include <xcb/xcb.h>
 
@@ -21,8 +21,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 extern "C" {
 // From xcb/shm.h, which Qt's development packages do not pull in.
@@ -76,14 +74,9 @@ void notePaint(xcb_drawable_t drawable, const char *request)
     if (!path)
         return;
     char line[128];
-    const int length = std::snprintf(line, sizeof(line), "%lld %lld %s\n", microseconds(now),
-                                     microseconds(used), request);
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return;
-    if (length > 0 && write(fd, line, static_cast<size_t>(length)) < 0)
-        std::perror("first_paint_shim");
-    close(fd);
+    std::snprintf(line, sizeof(line), "%lld %lld %s\n", microseconds(now), microseconds(used),
+                  request);
+    write_note("first_paint_shim", path, line);
 }
 
 template <typename Function> Function next(const char *library, const char *name)

@@ -1,13 +1,17 @@
-#ifndef TOOLS_PRELOAD_NEXT_SYMBOL_H
-#define TOOLS_PRELOAD_NEXT_SYMBOL_H
+#ifndef TOOLS_PRELOAD_PRELOAD_SUPPORT_H
+#define TOOLS_PRELOAD_PRELOAD_SUPPORT_H
 
 // For the preloaded libraries that wrap a few of the X libraries' functions:
-// the real function, from the library the caller was linked with.
+// the real function, from the library the caller was linked with, and the one
+// line each of them leaves in a file for the script that preloaded it.
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 // Qt's X11 plugin, and the libraries it brings, are loaded without adding them
 // to the global scope, where RTLD_NEXT looks; the caller has them loaded, so
@@ -30,4 +34,16 @@ Function next_symbol(const char *who, const char *library, const char *name)
     return reinterpret_cast<Function>(symbol);
 }
 
-#endif // TOOLS_PRELOAD_NEXT_SYMBOL_H
+// Replaces the file at `path` with `line`, a string that snprintf has ended
+// (and cut short if it had to: its own count would be the length untruncated).
+inline void write_note(const char *who, const char *path, const char *line)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    if (write(fd, line, std::strlen(line)) < 0)
+        std::perror(who);
+    close(fd);
+}
+
+#endif // TOOLS_PRELOAD_PRELOAD_SUPPORT_H
