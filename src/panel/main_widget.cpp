@@ -3,6 +3,7 @@
 #include "camera_control.h"
 #include "detectable_key_repeat.h"
 #include "key_hold.h"
+#include "keys_down.h"
 #include "nc_frameless_helper.h"
 #include "panel_state.h"
 #include "roll_command.h"
@@ -65,6 +66,8 @@ Main_Widget::Main_Widget(QWidget *parent)
 
 Main_Widget::~Main_Widget()
 {
+    // A held key's stop goes out while the panel is whole.
+    m_keyHold.reset();
     delete m_ui;
     // The helper takes its attributes off the window, so it goes while the window is whole.
     delete m_frameless;
@@ -747,8 +750,9 @@ void Main_Widget::btn_logo_clicked()
 void Main_Widget::init_key_map()
 {
     // The window system's own word on repeats, where it gives one, lets a
-    // released key stop the camera at once.
-    m_keyHold = std::make_unique<Key_Hold>(this, detectable_key_repeat());
+    // released key stop the camera at once; its word on the keys that are
+    // down when the window gets the focus keeps them from holding anything.
+    m_keyHold = std::make_unique<Key_Hold>(this, detectable_key_repeat(), keys_down);
     // A motion key cut off by a focus change stops its motion; a digit key
     // cut off so is no click, and recalls nothing.
     const auto motion = Key_Hold::Cut_Off::Release;
@@ -772,7 +776,7 @@ void Main_Widget::init_key_map()
 
 void Main_Widget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_keyHold->contains(event->key())) {
+    if (event->type() != QEvent::KeyPress || !m_keyHold->takes(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -781,7 +785,7 @@ void Main_Widget::keyPressEvent(QKeyEvent *event)
 
 void Main_Widget::keyReleaseEvent(QKeyEvent *event)
 {
-    if (event->type() != QEvent::KeyRelease || !m_keyHold->contains(event->key())) {
+    if (event->type() != QEvent::KeyRelease || !m_keyHold->takes(*event)) {
         QWidget::keyReleaseEvent(event);
         return;
     }

@@ -2,12 +2,15 @@
 
 #include "state_button.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QTimerEvent>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -18,18 +21,27 @@ const QPointF kOutside(-1.0, -1.0);
 
 } // namespace
 
-Key_Hold::Key_Hold(QWidget *window, bool detectableRepeat)
-    : m_window(window), m_detectableRepeat(detectableRepeat)
+Key_Hold::Key_Hold(QWidget *window, bool detectableRepeat, Keys_Down keysDown)
+    : m_window(window), m_detectableRepeat(detectableRepeat), m_keysDown(std::move(keysDown))
 {
-    m_window->installEventFilter(this);
+    // A cut-off key's events must be stopped in every window of the program,
+    // the window's own dialogs included.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-// A release still waiting goes with its timer, unheard.
-Key_Hold::~Key_Hold() = default;
+Key_Hold::~Key_Hold()
+{
+    cut_off_all();
+}
 
 void Key_Hold::map(int key, State_Button *button, Cut_Off cutOff)
 {
     m_keyMap.insert(key, {button, cutOff});
+}
+
+bool Key_Hold::takes(const QKeyEvent &event) const
+{
+    return m_keyMap.contains(event.key()) || hold_of(key_id(event)) >= 0;
 }
 
 // The synthetic events go straight to the button's own handlers, so a key
@@ -42,101 +54,195 @@ void Key_Hold::map(int key, State_Button *button, Cut_Off cutOff)
 // a busy machine it sometimes has not; an unmarked pair would stop the camera
 // and start it again. So a key that is already down does not press again, and
 // a release waits a moment: a press of the same key with the same timestamp
-// in that time cancels it.
+// in that time cancels it. The mark on a press is not asked: Qt's X11 plugin
+// keeps it from the last repeat it saw, across a focus loss, and would lose
+// the first press of the key after one.
 void Key_Hold::press(const QKeyEvent &event)
 {
-    const int key = event.key();
-    ulong releasedAt = 0;
-    if (take_waiting(key, &releasedAt)) {
-        if (releasedAt == event.timestamp())
+    const Key_Id id = key_id(event);
+    const int held = hold_of(id);
+    if (held >= 0) {
+        Hold &hold = m_holds[held];
+        // Still down, under whatever name it comes: a repeat.
+        if (!hold.timerId)
             return;
+        if (hold.releasedAt == event.timestamp()) {
+            killTimer(std::exchange(hold.timerId, 0));
+            return;
+        }
         // The key did go up before it came down again.
-        release_key(key, kInside);
+        end_hold(held, true);
     }
-    if (event.isAutoRepeat() || m_heldKeys.contains(key))
+    if (!m_keyMap.contains(event.key()))
         return;
-    m_heldKeys.append(key);
+    // Another key of a name that holds already: its button is down.
+    for (const Hold &hold : qAsConst(m_holds)) {
+        if (hold.key == event.key())
+            return;
+    }
+    // Its release could reach another window, or none: the key holds nothing.
+    if (!m_window->isVisible() || !m_window->isActiveWindow()) {
+        m_deadKeys.insert(id, {});
+        return;
+    }
+    m_holds.append({id, event.key(), 0, 0});
     QMouseEvent press(QEvent::MouseButtonPress, kInside, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    m_keyMap.value(key).button->mousePressEvent(&press);
+    m_keyMap.value(event.key()).button->mousePressEvent(&press);
 }
 
+// A key whose press the window never saw, or whose hold was cut off, holds
+// nothing: its release changes nothing.
 void Key_Hold::release(const QKeyEvent &event)
 {
     if (event.isAutoRepeat())
         return;
-    const int key = event.key();
+    const Key_Id id = key_id(event);
+    const int held = hold_of(id);
+    if (held < 0)
+        return;
+    Hold &hold = m_holds[held];
     if (m_detectableRepeat) {
-        release_key(key, kInside);
+        end_hold(held, true);
         return;
     }
-    // Two releases without a press between: the first one stands.
-    if (take_waiting(key, nullptr))
-        release_key(key, kInside);
+    if (hold.timerId) {
+        // Two releases without a press between: the first one stands, and
+        // the second may yet be half of a repeat.
+        end_hold(held, true);
+        m_deadKeys.insert(id, {true, event.timestamp()});
+        return;
+    }
     // Its own timer, so that the wait of an earlier release, had it outlived
     // its press, could never end this one.
-    m_waitingReleases.insert(key, {event.timestamp(), startTimer(kKeyRepeatWaitMs,
-                                                                 Qt::PreciseTimer)});
+    hold.releasedAt = event.timestamp();
+    hold.timerId = startTimer(kKeyRepeatWaitMs, Qt::PreciseTimer);
 }
 
 bool Key_Hold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window
-        && (event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate))
-        cut_off_all();
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (swallow_dead_key(event))
+            return true;
+        break;
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (watched == m_window)
+            cut_off_all();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::WindowActivate:
+        if (watched == m_window)
+            note_keys_down();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void Key_Hold::timerEvent(QTimerEvent *event)
 {
-    for (auto it = m_waitingReleases.cbegin(); it != m_waitingReleases.cend(); ++it) {
-        if (it->timerId == event->timerId()) {
-            const int key = it.key();
-            take_waiting(key, nullptr);
-            release_key(key, kInside);
+    for (int i = 0; i < m_holds.size(); ++i) {
+        if (m_holds.at(i).timerId == event->timerId()) {
+            end_hold(i, true);
             return;
         }
     }
     QObject::timerEvent(event);
 }
 
-bool Key_Hold::take_waiting(int key, ulong *timestamp)
+Key_Hold::Key_Id Key_Hold::key_id(const QKeyEvent &event)
 {
-    const auto it = m_waitingReleases.find(key);
-    if (it == m_waitingReleases.end())
-        return false;
-    killTimer(it->timerId);
-    if (timestamp)
-        *timestamp = it->timestamp;
-    m_waitingReleases.erase(it);
-    return true;
+    if (event.nativeScanCode() != 0)
+        return event.nativeScanCode();
+    return Key_Id(1) << 32 | quint32(event.key());
 }
 
-// A key whose press the window never saw, or whose hold was cut off, holds
-// nothing: its release changes nothing.
-void Key_Hold::release_key(int key, const QPointF &at)
+int Key_Hold::hold_of(Key_Id id) const
 {
-    if (!m_heldKeys.removeOne(key))
+    for (int i = 0; i < m_holds.size(); ++i) {
+        if (m_holds.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+// The hold leaves the list before its button hears of it: the button's slots
+// may move the focus, and so cut off what is still held.
+void Key_Hold::end_hold(int index, bool click)
+{
+    const Hold hold = m_holds.takeAt(index);
+    if (hold.timerId)
+        killTimer(hold.timerId);
+    State_Button *button = m_keyMap.value(hold.key).button;
+    if (!button)
         return;
-    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    m_keyMap.value(key).button->mouseReleaseEvent(&release);
+    QMouseEvent release(QEvent::MouseButtonRelease, click ? kInside : kOutside, Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    button->mouseReleaseEvent(&release);
 }
 
-// The release of a key held now would reach another window, so every hold
-// ends here, in the order the keys went down: a waiting release as it would
-// have, a held key as its mapping says. The buttons' slots may move the focus
-// again, so each key leaves the lists before its button hears of it.
+// The release of a key held now would reach another window, or none, so every
+// hold ends here, in the order the keys went down: a waiting release as it
+// would have, a held key as its mapping says. The key stays down, and dead.
 void Key_Hold::cut_off_all()
 {
-    const QVector<int> held = m_heldKeys;
-    for (int key : held) {
-        const bool released = take_waiting(key, nullptr);
-        const bool click = released || m_keyMap.value(key).cutOff == Cut_Off::Release;
-        release_key(key, click ? kInside : kOutside);
+    while (!m_holds.isEmpty()) {
+        const Hold &hold = m_holds.first();
+        const bool released = hold.timerId != 0;
+        m_deadKeys.insert(hold.id, {released, hold.releasedAt});
+        end_hold(0, released || m_keyMap.value(hold.key).cutOff == Cut_Off::Release);
     }
-    // What is left waits for keys that hold nothing.
-    const QList<int> waiting = m_waitingReleases.keys();
-    for (int key : waiting)
-        take_waiting(key, nullptr);
+}
+
+// The window has the focus again: the keys down now went down elsewhere, or
+// were cut off and have not come up, and hold nothing. What was seen of a key
+// already dead stays; a dead key that has come up meanwhile is alive again.
+void Key_Hold::note_keys_down()
+{
+    QVector<quint32> down;
+    if (!m_keysDown || !m_keysDown(&down))
+        return;
+    QHash<Key_Id, Dead_Key> dead;
+    for (quint32 scanCode : down) {
+        if (hold_of(scanCode) < 0)
+            dead.insert(scanCode, m_deadKeys.value(scanCode));
+    }
+    m_deadKeys = dead;
+}
+
+// The events of a dead key do nothing, in any window, until it has come up: a
+// release that is no repeat's, or a press that follows one at another instant.
+// A press that follows none is a repeat where the window system says so or
+// repeats by presses alone; elsewhere the release went by unseen.
+bool Key_Hold::swallow_dead_key(QEvent *event)
+{
+    if (m_deadKeys.isEmpty())
+        return false;
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    const auto it = m_deadKeys.find(key_id(*keyEvent));
+    if (it == m_deadKeys.end())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const bool fresh = it->released ? keyEvent->timestamp() != it->releasedAt
+                                        : !m_detectableRepeat && !keyEvent->isAutoRepeat();
+        if (fresh) {
+            m_deadKeys.erase(it);
+            return false;
+        }
+        it->released = false;
+    } else if (event->type() == QEvent::KeyRelease) {
+        if (m_detectableRepeat)
+            m_deadKeys.erase(it);
+        else
+            *it = {true, keyEvent->timestamp()};
+    }
+    // Accepted, so that no shortcut acts on it and no parent hears of it.
+    event->accept();
+    return true;
 }

@@ -3,11 +3,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QVector>
+
+#include <functional>
 
 class QEvent;
 class QKeyEvent;
-class QPointF;
 class QTimerEvent;
 class QWidget;
 class State_Button;
@@ -20,9 +22,12 @@ constexpr int kKeyRepeatWaitMs = 50;
 
 // Keys that hold buttons: while a mapped key is down in the window, its button
 // is held exactly as under the left mouse button, and the key's release
-// releases it. The window hands its key events over; the focus it watches
-// itself, since a key that goes up after the focus has left comes up in
-// another window and would leave its button held for good.
+// releases it. A hold belongs to the physical key that started it, from its
+// press to its release, whatever name Shift or NumLock give its events in
+// between. The window hands its key events over; the focus it watches itself:
+// a key held when the window loses the focus, or is hidden, ends its hold
+// there, and like a key that is already down when the window gets the focus,
+// it does nothing anywhere in the program until it has come up.
 class Key_Hold : public QObject
 {
     Q_OBJECT
@@ -34,15 +39,21 @@ public:
         Cancel,  // let go without a click, as the toolkit cancels a press
     };
 
+    // Fills in the native scan codes of the keys that are down now; false
+    // where the window system cannot say.
+    using Keys_Down = std::function<bool(QVector<quint32> *scanCodes)>;
+
     // detectableRepeat: the window system sends a held key as one press,
     // repeated presses and one release, so a release is always real.
-    Key_Hold(QWidget *window, bool detectableRepeat);
+    Key_Hold(QWidget *window, bool detectableRepeat, Keys_Down keysDown = {});
+    // Ends every hold, as a focus loss does.
     ~Key_Hold() override;
 
     void map(int key, State_Button *button, Cut_Off cutOff);
-    bool contains(int key) const { return m_keyMap.contains(key); }
+    // Whether the window hands the event over: a mapped key, or any event of
+    // a physical key that holds a button, under whatever name it comes.
+    bool takes(const QKeyEvent &event) const;
 
-    // For mapped keys only.
     void press(const QKeyEvent &event);
     void release(const QKeyEvent &event);
 
@@ -51,28 +62,46 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // A physical key: its native scan code, or its key code where the
+    // platform gives no scan code.
+    using Key_Id = quint64;
+
     struct Mapping
     {
-        State_Button *button;
+        QPointer<State_Button> button;
         Cut_Off cutOff;
     };
-    struct Waiting_Release
+    struct Hold
     {
-        ulong timestamp;
-        int timerId;
+        Key_Id id;
+        int key; // the name it went down under, which holds the button
+        // A release that waits to learn whether it was half of a repeat.
+        ulong releasedAt;
+        int timerId; // 0 while no release waits
+    };
+    // A key that is down but holds nothing until it has come up. Where the
+    // window system cannot tell repeats, a release may still be followed by
+    // the press of its repeat.
+    struct Dead_Key
+    {
+        bool released = false;
+        ulong releasedAt = 0;
     };
 
-    bool take_waiting(int key, ulong *timestamp);
-    void release_key(int key, const QPointF &at);
+    static Key_Id key_id(const QKeyEvent &event);
+    int hold_of(Key_Id id) const;
+    void end_hold(int index, bool click);
     void cut_off_all();
+    void note_keys_down();
+    bool swallow_dead_key(QEvent *event);
 
     QWidget *m_window;
     const bool m_detectableRepeat;
+    const Keys_Down m_keysDown;
     QHash<int, Mapping> m_keyMap;
-    // The keys that hold their button, in the order they went down, and the
-    // releases that wait to learn whether they were half of a repeat.
-    QVector<int> m_heldKeys;
-    QHash<int, Waiting_Release> m_waitingReleases;
+    // The keys that hold their button, in the order they went down.
+    QVector<Hold> m_holds;
+    QHash<Key_Id, Dead_Key> m_deadKeys;
 };
 
 #endif // WIDGETS_KEY_HOLD_H

@@ -54,8 +54,10 @@ void sendKey(QWidget *window, QEvent::Type type)
 void show(QWidget *window)
 {
     window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        std::fprintf(stdout, "the window was not exposed\n");
+    window->activateWindow();
+    // A window that is not active takes no key.
+    if (!QTest::qWaitForWindowActive(window))
+        std::fprintf(stdout, "the window did not get the focus\n");
 }
 
 // The button is up again when the panel has decided the release and sent the

@@ -46,8 +46,8 @@ PanelFixture::PanelFixture() : m_camera(&m_fake.addCamera())
     gPrivacyOn = kPrivacyOnAtStart;
     m_panel = std::make_unique<Main_Widget>();
     m_panel->show();
-    if (!QTest::qWaitForWindowExposed(m_panel.get()))
-        qWarning("the panel was not exposed");
+    if (!QTest::qWaitForWindowActive(m_panel.get()))
+        qWarning("the panel did not get the focus");
     m_trace = std::make_unique<TraceLog>();
     m_trace->setListener([this](const TraceLog::Entry &entry) { takeTrace(entry); });
 }

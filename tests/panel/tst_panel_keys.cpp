@@ -43,7 +43,10 @@ private slots:
     void releaseAndPressOfTwoInstants_data();
     void releaseAndPressOfTwoInstants();
     void releaseEndsByItself();
-    void panelEndsWhileReleaseWaits();
+    void panelEndStopsTheKey_data();
+    void panelEndStopsTheKey();
+    void keyNameChangesMidHold_data();
+    void keyNameChangesMidHold();
     void twoKeysAtOnce();
     void releaseWithoutPress();
     void keyAndMouseOnOneButton();
@@ -51,16 +54,26 @@ private slots:
     void unmappedKeys();
     void focusLossEndsTheKey_data();
     void focusLossEndsTheKey();
+    void settingsDialogEndsAHeldKey_data();
     void settingsDialogEndsAHeldKey();
+    void digitHeldAcrossFocusLossAndReturn();
 
 private:
     // Sends the key event to the panel as the window system would, stamped
     // with the given instant, and tells whether the panel took it.
     bool send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat = false,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier, quint32 scanCode = 0,
+              QWidget *to = nullptr);
     // A key going down or up at an instant of its own.
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     bool release(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Gives the panel the focus back, also where the platform thinks it has it.
+    bool focusPanel()
+    {
+        f->panel().activateWindow();
+        QApplication::setActiveWindow(&f->panel());
+        return QTest::qWaitForWindowActive(&f->panel());
+    }
     // The next instant of the key clock.
     ulong tick() { return ++m_time; }
 
@@ -82,12 +95,12 @@ void tst_PanelKeys::cleanup()
 }
 
 bool tst_PanelKeys::send(QEvent::Type type, int key, ulong timestamp, bool autoRepeat,
-                         Qt::KeyboardModifiers modifiers)
+                         Qt::KeyboardModifiers modifiers, quint32 scanCode, QWidget *to)
 {
-    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0, QString(), autoRepeat);
     event.setTimestamp(timestamp);
     event.setAccepted(true);
-    QApplication::sendEvent(&f->panel(), &event);
+    QApplication::sendEvent(to ? to : &f->panel(), &event);
     return event.isAccepted();
 }
 
@@ -349,14 +362,96 @@ void tst_PanelKeys::releaseEndsByItself()
     QTRY_COMPARE(f->fake().requests(), QStringList({relative(10, 1), relative(10, 0)}));
 }
 
-void tst_PanelKeys::panelEndsWhileReleaseWaits()
+void tst_PanelKeys::panelEndStopsTheKey_data()
 {
+    QTest::addColumn<bool>("closed"); // with its close button, or destroyed
+    QTest::addColumn<bool>("releaseWaits");
+    QTest::newRow("closed, key held") << true << false;
+    QTest::newRow("closed, release waiting") << true << true;
+    QTest::newRow("destroyed, key held") << false << false;
+    QTest::newRow("destroyed, release waiting") << false << true;
+}
+
+// The program ends with the panel: a held key's stop goes out before it goes,
+// and a repeat still on its way starts nothing in the closed window.
+void tst_PanelKeys::panelEndStopsTheKey()
+{
+    QFETCH(bool, closed);
+    QFETCH(bool, releaseWaits);
+
     press(Qt::Key_W);
-    send(QEvent::KeyRelease, Qt::Key_W, tick());
-    f->end();
-    // The waiting release must not reach the panel that is gone.
+    if (releaseWaits)
+        send(QEvent::KeyRelease, Qt::Key_W, tick());
+    if (closed) {
+        f->click("btn_close");
+        QVERIFY(!f->panel().isVisible());
+        press(Qt::Key_W);
+        press(Qt::Key_Left);
+    } else {
+        f->end();
+    }
     f->settle();
-    QCOMPARE(f->fake().requests(), QStringList({relative(13, -1)}));
+    QCOMPARE(f->fake().requests(), QStringList({relative(13, -1), relative(13, 0)}));
+}
+
+void tst_PanelKeys::keyNameChangesMidHold_data()
+{
+    QTest::addColumn<int>("pressKey");
+    QTest::addColumn<int>("releaseKey");
+    QTest::addColumn<int>("releaseModifiers");
+    QTest::addColumn<quint32>("scanCode");
+    QTest::addColumn<QStringList>("events");
+
+    // 1 down, Shift down, 1 up: US layout calls it !.
+    QTest::newRow("Shift+1") << int(Qt::Key_1) << int(Qt::Key_Exclam)
+                             << int(Qt::ShiftModifier) << 10u
+                             << QStringList{trace("pressed event", "1"), roll(101),
+                                            trace("button released", "1")};
+    // Keypad 8 with NumLock off is Up; NumLock tapped, it comes up as 8.
+    QTest::newRow("NumLock, keypad Up") << int(Qt::Key_Up) << int(Qt::Key_8)
+                                        << int(Qt::KeypadModifier) << 80u
+                                        << QStringList{relative(11, 1), trace("pressed event", ""),
+                                                       relative(11, 0),
+                                                       trace("button released", "")};
+    // Keypad 4: Left, then 4, which is a preset key too.
+    QTest::newRow("NumLock, keypad Left") << int(Qt::Key_Left) << int(Qt::Key_4)
+                                          << int(Qt::KeypadModifier) << 83u
+                                          << QStringList{relative(10, -1),
+                                                         trace("pressed event", ""),
+                                                         relative(10, 0),
+                                                         trace("button released", "")};
+}
+
+// A hold belongs to the physical key: its repeats under the new name are no
+// new hold, and its release under the new name ends it.
+void tst_PanelKeys::keyNameChangesMidHold()
+{
+    QFETCH(int, pressKey);
+    QFETCH(int, releaseKey);
+    QFETCH(int, releaseModifiers);
+    QFETCH(quint32, scanCode);
+    QFETCH(QStringList, events);
+
+    const auto mods = Qt::KeyboardModifiers(releaseModifiers);
+    QVERIFY(send(QEvent::KeyPress, pressKey, tick(), false, Qt::NoModifier, scanCode));
+    for (int i = 0; i < 3; ++i) {
+        const ulong at = tick();
+        send(QEvent::KeyRelease, releaseKey, at, false, mods, scanCode);
+        send(QEvent::KeyPress, releaseKey, at, false, mods, scanCode);
+        f->settle();
+    }
+    QVERIFY(send(QEvent::KeyRelease, releaseKey, tick(), false, mods, scanCode));
+    f->settle();
+    QCOMPARE(f->events(), events);
+    for (const State_Button *button : f->panel().findChildren<State_Button *>())
+        QVERIFY2(!button->isDown(), qPrintable(button->objectName()));
+
+    // Nothing is left held: the next tap works in full.
+    f->clear();
+    send(QEvent::KeyPress, pressKey, tick(), false, Qt::NoModifier, scanCode);
+    send(QEvent::KeyRelease, pressKey, tick(), false, Qt::NoModifier, scanCode);
+    f->settle();
+    QCOMPARE(f->events(), events);
 }
 
 void tst_PanelKeys::twoKeysAtOnce()
@@ -468,27 +563,89 @@ void tst_PanelKeys::focusLossEndsTheKey()
     QCOMPARE(f->events(), events);
 }
 
-// The mouse opens the image settings while a key is held: the key comes up in
-// the dialog, and the motion has stopped as the dialog took the focus.
+void tst_PanelKeys::settingsDialogEndsAHeldKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("writes");
+    QTest::newRow("Left") << int(Qt::Key_Left) << QStringList{relative(10, -1), relative(10, 0)};
+    QTest::newRow("Right") << int(Qt::Key_Right) << QStringList{relative(10, 1), relative(10, 0)};
+    QTest::newRow("Up") << int(Qt::Key_Up) << QStringList{relative(11, 1), relative(11, 0)};
+    QTest::newRow("Down") << int(Qt::Key_Down) << QStringList{relative(11, -1), relative(11, 0)};
+}
+
+// The mouse opens the image settings while a key is held: the motion stops
+// as the dialog takes the focus, and the key's repeats and its release, which
+// now reach the dialog, move none of its controls. Back in the panel the key
+// holds nothing. Every write the camera got is compared.
 void tst_PanelKeys::settingsDialogEndsAHeldKey()
 {
+    QFETCH(int, key);
+    QFETCH(QStringList, writes);
+
+    const auto camera_writes = [this] {
+        QStringList out;
+        for (const QString &request : f->fake().requests()) {
+            if (request.startsWith(QLatin1String("set ")) || request.startsWith(QLatin1String("xu set")))
+                out << request;
+        }
+        return out;
+    };
     QVERIFY(QTest::qWaitForWindowActive(&f->panel()));
-    QVERIFY(press(Qt::Key_Left));
+    QVERIFY(press(key));
     QStringList whileOpen;
     QTimer::singleShot(0, [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
-        whileOpen = f->fake().requests().filter(QStringLiteral("camctl 10 "));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        for (int i = 0; i < 10; ++i) {
+            const ulong at = tick();
+            send(QEvent::KeyRelease, key, at, true, Qt::NoModifier, 0, focus);
+            send(QEvent::KeyPress, key, at, true, Qt::NoModifier, 0, focus);
+            QCoreApplication::processEvents();
+        }
+        send(QEvent::KeyRelease, key, tick(), false, Qt::NoModifier, 0, focus);
+        f->settle();
+        whileOpen = camera_writes();
         dialog->close();
     });
     f->click("btn_setting");
-    QCOMPARE(whileOpen, QStringList({relative(10, -1), relative(10, 0)}));
+    QCOMPARE(whileOpen, writes);
     QCOMPARE(f->events().filter(trace("button released", "")).size(), 1);
-    // Back in the panel, the key's release finds nothing held.
-    release(Qt::Key_Left);
-    QCOMPARE(f->fake().requests().filter(QStringLiteral("camctl 10 ")),
-             QStringList({relative(10, -1), relative(10, 0)}));
+    // Back in the panel the key went up long ago: a tap works again.
+    QVERIFY(focusPanel());
+    press(key);
+    release(key);
+    QCOMPARE(camera_writes(), writes + writes);
+}
+
+// A preset key held while the focus leaves and comes back: the hold was cut
+// off, and its release, back in the panel, recalls nothing.
+void tst_PanelKeys::digitHeldAcrossFocusLossAndReturn()
+{
+    QVERIFY(QTest::qWaitForWindowActive(&f->panel()));
+    QVERIFY(press(Qt::Key_2));
+    QWidget other;
+    other.resize(50, 50);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!f->panel().isActiveWindow());
+    other.hide();
+    QVERIFY(focusPanel());
+    for (int i = 0; i < 3; ++i) {
+        const ulong at = tick();
+        send(QEvent::KeyRelease, Qt::Key_2, at);
+        send(QEvent::KeyPress, Qt::Key_2, at);
+        f->settle();
+    }
+    release(Qt::Key_2);
+    QCOMPARE(f->events(), QStringList({trace("pressed event", "2")}));
+    QCOMPARE(f->fake().requests(), QStringList());
+
+    press(Qt::Key_2);
+    release(Qt::Key_2);
+    QCOMPARE(f->fake().requests(), QStringList({roll(102)}));
 }
 
 QTEST_MAIN(tst_PanelKeys)
