@@ -597,15 +597,15 @@ void tst_PanelKeys::settingsDialogEndsAHeldKey()
         QWidget *dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         QTRY_COMPARE(QApplication::activeWindow(), dialog);
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        for (int i = 0; i < 10; ++i) {
+        // To whichever control has the focus, as the window system sends them.
+        QVERIFY(QApplication::focusWidget());
+        for (int i = 0; i < 20; ++i) {
             const ulong at = tick();
-            send(QEvent::KeyRelease, key, at, true, Qt::NoModifier, 0, focus);
-            send(QEvent::KeyPress, key, at, true, Qt::NoModifier, 0, focus);
+            send(QEvent::KeyRelease, key, at, true, Qt::NoModifier, 0, QApplication::focusWidget());
+            send(QEvent::KeyPress, key, at, true, Qt::NoModifier, 0, QApplication::focusWidget());
             QCoreApplication::processEvents();
         }
-        send(QEvent::KeyRelease, key, tick(), false, Qt::NoModifier, 0, focus);
+        send(QEvent::KeyRelease, key, tick(), false, Qt::NoModifier, 0, QApplication::focusWidget());
         f->settle();
         whileOpen = camera_writes();
         dialog->close();
