@@ -187,6 +187,14 @@ private:
     ulong m_time = 1000;
 };
 
+// The two ways a window system sends a held key, as the "detectable" column.
+void addRepeatModes()
+{
+    QTest::addColumn<bool>("detectable");
+    QTest::newRow("detectable") << true;
+    QTest::newRow("waiting") << false;
+}
+
 bool noTimers(QObject *object)
 {
     return QAbstractEventDispatcher::instance()->registeredTimers(object).isEmpty();
@@ -391,9 +399,7 @@ void tst_KeyHold::latePressIsARepeat()
 
 void tst_KeyHold::markedFirstPressHolds_data()
 {
-    QTest::addColumn<bool>("detectable");
-    QTest::newRow("detectable") << true;
-    QTest::newRow("waiting") << false;
+    addRepeatModes();
 }
 
 // Qt's X11 plugin keeps its repeat mark from the last repeat it saw, across a
@@ -683,9 +689,7 @@ void tst_KeyHold::cutOffKeyDoesNothingAnywhere()
 
 void tst_KeyHold::keyDownAtFocusInHoldsNothing_data()
 {
-    QTest::addColumn<bool>("detectable");
-    QTest::newRow("detectable") << true;
-    QTest::newRow("waiting") << false;
+    addRepeatModes();
 }
 
 // The key went down while another window had the focus, and repeats into the
@@ -719,9 +723,7 @@ void tst_KeyHold::keyDownAtFocusInHoldsNothing()
 // focus comes back, and the key's first press holds at once.
 void tst_KeyHold::cutOffKeyUpElsewhereIsAliveAgain_data()
 {
-    QTest::addColumn<bool>("detectable");
-    QTest::newRow("detectable") << true;
-    QTest::newRow("waiting") << false;
+    addRepeatModes();
 }
 
 void tst_KeyHold::cutOffKeyUpElsewhereIsAliveAgain()
