@@ -8,7 +8,8 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 
 # libqt5x11extras5-dev and libx11-dev: Qt's own X connection, on which the
-# panel asks the X server to report a held key as one press and one release.
+# panel asks the X server to report a held key as one press and one release,
+# and which keys are down when it gets the focus.
 # fonts-liberation2: a face with Arial's metrics, which the style sheets name
 # and the windows' fixed sizes are laid out for.
 RUN_PACKAGES  := cmake make g++ qtbase5-dev qtbase5-dev-tools linux-libc-dev \
