@@ -73,7 +73,7 @@ void Key_Hold::press(const QKeyEvent &event)
         // The key did go up before it came down again.
         end_hold(held, true);
     }
-    if (!m_keyMap.contains(event.key()))
+    if (!m_keyMap.contains(event.key()) || m_idleKeys.contains(id))
         return;
     // Another key of a name that holds already: its button is down.
     for (const Hold &hold : qAsConst(m_holds)) {
@@ -82,7 +82,7 @@ void Key_Hold::press(const QKeyEvent &event)
     }
     // Its release could reach another window, or none: the key holds nothing.
     if (!m_window->isVisible() || !m_window->isActiveWindow()) {
-        m_deadKeys.insert(id, {});
+        m_idleKeys.insert(id, {});
         return;
     }
     m_holds.append({id, event.key(), 0, 0});
@@ -110,7 +110,7 @@ void Key_Hold::release(const QKeyEvent &event)
         // Two releases without a press between: the first one stands, and
         // the second may yet be half of a repeat.
         end_hold(held, true);
-        m_deadKeys.insert(id, {true, event.timestamp()});
+        m_idleKeys.insert(id, {true, true, event.timestamp()});
         return;
     }
     // Its own timer, so that the wait of an earlier release, had it outlived
@@ -125,7 +125,7 @@ bool Key_Hold::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (swallow_dead_key(event))
+        if (filter_key(watched, static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::FocusOut:
@@ -189,60 +189,79 @@ void Key_Hold::end_hold(int index, bool click)
 
 // The release of a key held now would reach another window, or none, so every
 // hold ends here, in the order the keys went down: a waiting release as it
-// would have, a held key as its mapping says. The key stays down, and dead.
+// would have, a held key as its mapping says. The key stays down, silent.
 void Key_Hold::cut_off_all()
 {
     while (!m_holds.isEmpty()) {
         const Hold &hold = m_holds.first();
         const bool released = hold.timerId != 0;
-        m_deadKeys.insert(hold.id, {released, hold.releasedAt});
+        m_idleKeys.insert(hold.id, {true, released, hold.releasedAt});
         end_hold(0, released || m_keyMap.value(hold.key).cutOff == Cut_Off::Release);
     }
 }
 
 // The window has the focus again: the keys down now went down elsewhere, or
-// were cut off and have not come up, and hold nothing. What was seen of a key
-// already dead stays; a dead key that has come up meanwhile is alive again.
+// were cut off and have not come up, and hold nothing. What was seen of an
+// idle key stays; one that has come up meanwhile is a key like any other again.
 void Key_Hold::note_keys_down()
 {
     QVector<quint32> down;
     if (!m_keysDown || !m_keysDown(&down))
         return;
-    QHash<Key_Id, Dead_Key> dead;
+    QHash<Key_Id, Idle_Key> idle;
     for (quint32 scanCode : down) {
         if (hold_of(scanCode) < 0)
-            dead.insert(scanCode, m_deadKeys.value(scanCode));
+            idle.insert(scanCode, m_idleKeys.value(scanCode));
     }
-    m_deadKeys = dead;
+    m_idleKeys = idle;
 }
 
-// The events of a dead key do nothing, in any window, until it has come up: a
-// release that is no repeat's, or a press that follows one at another instant.
-// A press that follows none is a repeat where the window system says so or
-// repeats by presses alone; elsewhere the release went by unseen.
-bool Key_Hold::swallow_dead_key(QEvent *event)
+// Every key event of the program passes here before its widget hears of it.
+// An idle key is idle until it has come up: a release that is no repeat's, or
+// a press that follows one at another instant, tell. A silent key's events
+// stop here; those of a key that went down in the window go on, and are
+// followed there only (each event passes once for every widget on its way).
+bool Key_Hold::filter_key(QObject *watched, QKeyEvent *event)
 {
-    if (m_deadKeys.isEmpty())
+    const Key_Id id = key_id(*event);
+    const auto it = m_idleKeys.find(id);
+    if (it == m_idleKeys.end() || (!it->silent && watched != m_window)) {
+        // A key that goes down in the window under a name that holds nothing.
+        if (it == m_idleKeys.end() && watched == m_window && event->type() == QEvent::KeyPress
+            && !m_keyMap.contains(event->key()) && hold_of(id) < 0)
+            m_idleKeys.insert(id, {false, false, 0});
         return false;
-    auto *keyEvent = static_cast<QKeyEvent *>(event);
-    const auto it = m_deadKeys.find(key_id(*keyEvent));
-    if (it == m_deadKeys.end())
-        return false;
+    }
+    const bool silent = it->silent;
     if (event->type() == QEvent::KeyPress) {
-        const bool fresh = it->released ? keyEvent->timestamp() != it->releasedAt
-                                        : !m_detectableRepeat && !keyEvent->isAutoRepeat();
-        if (fresh) {
-            m_deadKeys.erase(it);
-            return false;
+        if (came_up(*it, *event)) {
+            m_idleKeys.erase(it);
+            // Down again, as a key like any other.
+            return filter_key(watched, event);
         }
         it->released = false;
     } else if (event->type() == QEvent::KeyRelease) {
-        if (m_detectableRepeat)
-            m_deadKeys.erase(it);
-        else
-            *it = {true, keyEvent->timestamp()};
+        if (m_detectableRepeat) {
+            m_idleKeys.erase(it);
+        } else {
+            it->released = true;
+            it->releasedAt = event->timestamp();
+        }
     }
+    if (!silent)
+        return false;
     // Accepted, so that no shortcut acts on it and no parent hears of it.
     event->accept();
     return true;
+}
+
+// Whether the press of an idle key is a new one. After a release, it is when
+// it comes at another instant. After none, it is a repeat where the window
+// system says so or repeats by presses alone; elsewhere the release went by
+// unseen.
+bool Key_Hold::came_up(const Idle_Key &idle, const QKeyEvent &press) const
+{
+    if (idle.released)
+        return press.timestamp() != idle.releasedAt;
+    return !m_detectableRepeat && !press.isAutoRepeat();
 }

@@ -24,10 +24,11 @@ constexpr int kKeyRepeatWaitMs = 50;
 // is held exactly as under the left mouse button, and the key's release
 // releases it. A hold belongs to the physical key that started it, from its
 // press to its release, whatever name Shift or NumLock give its events in
-// between. The window hands its key events over; the focus it watches itself:
-// a key held when the window loses the focus, or is hidden, ends its hold
-// there, and like a key that is already down when the window gets the focus,
-// it does nothing anywhere in the program until it has come up.
+// between; a key that went down under a name that holds nothing holds nothing
+// until it has come up. The window hands its key events over; the focus it
+// watches itself: a key held when the window loses the focus, or is hidden,
+// ends its hold there, and like a key that is already down when the window
+// gets the focus, it does nothing anywhere in the program until it has come up.
 class Key_Hold : public QObject
 {
     Q_OBJECT
@@ -82,8 +83,12 @@ private:
     // A key that is down but holds nothing until it has come up. Where the
     // window system cannot tell repeats, a release may still be followed by
     // the press of its repeat.
-    struct Dead_Key
+    struct Idle_Key
     {
+        // Cut off from its hold, or down before the window had the focus: its
+        // events do nothing anywhere. Else it went down in the window under a
+        // name that holds nothing, and its events go on as any others.
+        bool silent = true;
         bool released = false;
         ulong releasedAt = 0;
     };
@@ -93,7 +98,8 @@ private:
     void end_hold(int index, bool click);
     void cut_off_all();
     void note_keys_down();
-    bool swallow_dead_key(QEvent *event);
+    bool filter_key(QObject *watched, QKeyEvent *event);
+    bool came_up(const Idle_Key &idle, const QKeyEvent &press) const;
 
     QWidget *m_window;
     const bool m_detectableRepeat;
@@ -101,7 +107,7 @@ private:
     QHash<int, Mapping> m_keyMap;
     // The keys that hold their button, in the order they went down.
     QVector<Hold> m_holds;
-    QHash<Key_Id, Dead_Key> m_deadKeys;
+    QHash<Key_Id, Idle_Key> m_idleKeys;
 };
 
 #endif // WIDGETS_KEY_HOLD_H

@@ -433,6 +433,8 @@ void tst_KeyHold::holdBelongsToThePhysicalKey_data()
     QTest::addColumn<bool>("detectable");
     QTest::addColumn<QVector<Key_Step>>("steps");
     QTest::addColumn<QStringList>("log");
+    // A plain tap of the same key afterwards, under this name, must work in full.
+    QTest::addColumn<int>("tapKey");
 
     const auto P = QEvent::KeyPress;
     const auto R = QEvent::KeyRelease;
@@ -446,21 +448,21 @@ void tst_KeyHold::holdBelongsToThePhysicalKey_data()
             << detectable
             << QVector<Key_Step>{{P, Qt::Key_5, kScanFive, false},
                                  {R, Qt::Key_Percent, kScanFive, false}}
-            << fiveClick;
+            << fiveClick << int(Qt::Key_5);
         // A layout whose digits need Shift: Shift up before the digit.
         QTest::addRow("Shift up before the release, %s", mode)
             << detectable
             << QVector<Key_Step>{{P, Qt::Key_5, kScanFive, false},
                                  {P, Qt::Key_ParenLeft, kScanFive, false},
                                  {R, Qt::Key_ParenLeft, kScanFive, false}}
-            << fiveClick;
+            << fiveClick << int(Qt::Key_5);
         // NumLock tapped while keypad 8 holds Up.
         QTest::addRow("NumLock on under keypad Up, %s", mode)
             << detectable
             << QVector<Key_Step>{{P, Qt::Key_Up, kScanKeypad8, false},
                                  {P, Qt::Key_8, kScanKeypad8, false},
                                  {R, Qt::Key_8, kScanKeypad8, false}}
-            << upClick;
+            << upClick << int(Qt::Key_Up);
         // Both names of keypad 4 are mapped: its repeats under the other one
         // are no new hold, and its release ends the one it has.
         QTest::addRow("NumLock on under keypad Left, %s", mode)
@@ -469,18 +471,43 @@ void tst_KeyHold::holdBelongsToThePhysicalKey_data()
                                  {P, Qt::Key_4, kScanKeypad4, false},
                                  {P, Qt::Key_4, kScanKeypad4, false},
                                  {R, Qt::Key_4, kScanKeypad4, false}}
-            << leftClick;
+            << leftClick << int(Qt::Key_Left);
         QTest::addRow("NumLock off under keypad 4, %s", mode)
             << detectable
             << QVector<Key_Step>{{P, Qt::Key_4, kScanKeypad4, false},
                                  {P, Qt::Key_Left, kScanKeypad4, false},
                                  {R, Qt::Key_Left, kScanKeypad4, false}}
-            << QStringList{"pressed four", "clicked four"};
+            << QStringList{"pressed four", "clicked four"} << int(Qt::Key_4);
+        // Down under a name that holds nothing: its repeats under a mapped name
+        // hold nothing either, nor does its release.
+        QTest::addRow("Shift up while !, %s", mode)
+            << detectable
+            << (detectable ? QVector<Key_Step>{{P, Qt::Key_Percent, kScanFive, false},
+                                               {P, Qt::Key_5, kScanFive, false},
+                                               {P, Qt::Key_5, kScanFive, false},
+                                               {R, Qt::Key_5, kScanFive, false}}
+                           : QVector<Key_Step>{{P, Qt::Key_Percent, kScanFive, false},
+                                               {R, Qt::Key_Percent, kScanFive, false},
+                                               {P, Qt::Key_5, kScanFive, true},
+                                               {R, Qt::Key_5, kScanFive, false},
+                                               {P, Qt::Key_5, kScanFive, true},
+                                               {R, Qt::Key_5, kScanFive, false}})
+            << QStringList{} << int(Qt::Key_5);
+        QTest::addRow("NumLock off while keypad 8, %s", mode)
+            << detectable
+            << (detectable ? QVector<Key_Step>{{P, Qt::Key_8, kScanKeypad8, false},
+                                               {P, Qt::Key_Up, kScanKeypad8, false},
+                                               {R, Qt::Key_Up, kScanKeypad8, false}}
+                           : QVector<Key_Step>{{P, Qt::Key_8, kScanKeypad8, false},
+                                               {R, Qt::Key_Up, kScanKeypad8, false},
+                                               {P, Qt::Key_Up, kScanKeypad8, true},
+                                               {R, Qt::Key_Up, kScanKeypad8, false}})
+            << QStringList{} << int(Qt::Key_Up);
         // Where the platform gives no scan code, the key code stands for it.
         QTest::addRow("no scan code, %s", mode)
             << detectable
             << QVector<Key_Step>{{P, Qt::Key_Left, 0, false}, {R, Qt::Key_Left, 0, false}}
-            << leftClick;
+            << leftClick << int(Qt::Key_Left);
     }
     // Repeats under the other name, as a release and a press of one instant.
     QTest::newRow("Shift while repeating, waiting")
@@ -491,7 +518,7 @@ void tst_KeyHold::holdBelongsToThePhysicalKey_data()
                              {R, Qt::Key_Percent, kScanFive, false},
                              {P, Qt::Key_Percent, kScanFive, true},
                              {R, Qt::Key_Percent, kScanFive, false}}
-        << fiveClick;
+        << fiveClick << int(Qt::Key_5);
 }
 
 void tst_KeyHold::holdBelongsToThePhysicalKey()
@@ -499,6 +526,7 @@ void tst_KeyHold::holdBelongsToThePhysicalKey()
     QFETCH(bool, detectable);
     QFETCH(QVector<Key_Step>, steps);
     QFETCH(QStringList, log);
+    QFETCH(int, tapKey);
 
     Key_Window w(detectable);
     for (const Key_Step &step : qAsConst(steps)) {
@@ -513,11 +541,11 @@ void tst_KeyHold::holdBelongsToThePhysicalKey()
     QVERIFY(!w.four->isDown());
     QVERIFY(!w.up->isDown());
 
-    // Nothing is left held: the key's next tap, under its first name, works.
+    // Nothing is left held: the key's next tap works.
     w.log.clear();
-    const Key_Step &first = steps.first();
-    w.send(QEvent::KeyPress, first.key, w.tick(), false, first.scanCode);
-    w.send(QEvent::KeyRelease, first.key, w.tick(), false, first.scanCode);
+    const quint32 scanCode = steps.first().scanCode;
+    w.send(QEvent::KeyPress, tapKey, w.tick(), false, scanCode);
+    w.send(QEvent::KeyRelease, tapKey, w.tick(), false, scanCode);
     settleKeyWaits();
     QCOMPARE(w.log.size(), 2);
 }
