@@ -18,6 +18,9 @@
 
 SANDBOX_ERROR=""
 SANDBOX_XVFB_PID=""
+# More arguments for the next sandbox_start_xvfb, such as -ardelay MS and
+# -arinterval MS for a keyboard that repeats faster than the server's default.
+SANDBOX_XVFB_ARGS=()
 
 # sandbox_enter ARGS...: runs the calling script ($0) again with ARGS in a
 # mount namespace of its own, and returns 0 there. Root gets a plain one
@@ -99,12 +102,12 @@ sandbox_fill_dev()
 # sandbox_start_xvfb DIR TIMEOUT_SECONDS: a new Xvfb on a display that it picks
 # itself (-displayfd), so that parallel runs never collide, exported as
 # DISPLAY; its log is DIR/xvfb.log. Key repeat stays on (the server's
-# default), as on any desktop.
+# default), as on any desktop; SANDBOX_XVFB_ARGS may set its pace.
 sandbox_start_xvfb()
 {
     local dir=$1 timeout=$2 number="$1/xvfb.display" i
     : >"$number"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "${SANDBOX_XVFB_ARGS[@]}" \
         3>"$number" >"$dir/xvfb.log" 2>&1 &
     SANDBOX_XVFB_PID=$!
     for ((i = 0; i < timeout * 20; i++)); do
