@@ -34,6 +34,8 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-15}
 PANEL_PID=""
 PANEL_STATUS=""
 E2E_WINDOW=""
+E2E_LISTENER_PID=""
+E2E_LISTENER_LOG=""
 
 e2e_log()
 {
@@ -183,11 +185,13 @@ e2e_expect_only_simulated_devices()
 
 e2e_cleanup()
 {
+    sandbox_kill "$E2E_LISTENER_PID"
     sandbox_kill "$PANEL_PID"
     sandbox_stop_xvfb
 }
 
-# Starts Xvfb (tools/sandbox.sh) and exports DISPLAY.
+# Starts Xvfb (tools/sandbox.sh), with SANDBOX_XVFB_ARGS if the script sets
+# them, and exports DISPLAY.
 e2e_start_xvfb()
 {
     sandbox_start_xvfb "$OUT_DIR" "$E2E_TIMEOUT" || e2e_fail "$SANDBOX_ERROR"
@@ -301,6 +305,81 @@ e2e_hold_key()
     sleep 0.3
 }
 
+# e2e_listen_keys WID NAME: xev listens to the key events that the X server
+# sends to the window, alongside its owner, into OUT_DIR/xev-NAME.log; it
+# shows what a held key did reach the window, keysym by keysym. Returns once
+# xev hears: a property that nobody reads, set on the window, comes back to
+# it. One listener at a time; e2e_stop_listening ends it.
+e2e_listen_keys()
+{
+    local i
+    e2e_stop_listening
+    E2E_LISTENER_LOG=$OUT_DIR/xev-$2.log
+    xev -id "$1" -event keyboard -event property >"$E2E_LISTENER_LOG" 2>&1 &
+    E2E_LISTENER_PID=$!
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        xprop -id "$1" -f _E2E_LISTENING 32c -set _E2E_LISTENING "$i" 2>/dev/null
+        grep -q -F '_E2E_LISTENING' "$E2E_LISTENER_LOG" && return 0
+        kill -0 "$E2E_LISTENER_PID" 2>/dev/null ||
+            e2e_fail "xev cannot listen to window $1: $(tail -n 3 "$E2E_LISTENER_LOG")"
+        sleep 0.1
+    done
+    e2e_fail "xev does not hear window $1"
+}
+
+e2e_stop_listening()
+{
+    sandbox_kill "$E2E_LISTENER_PID"
+    E2E_LISTENER_PID=""
+}
+
+# e2e_presses XEV_LOG KEYSYM: how many presses of that keysym an xev log
+# shows, the server's repeats included.
+e2e_presses()
+{
+    awk -v key="$2" '/^KeyPress event/ { press = 1; next }
+        press && /keysym/ { if (index($0, ", " key ")")) n++; press = 0 }
+        END { print n + 0 }' "$1"
+}
+
+# e2e_wait_presses XEV_LOG KEYSYM N: waits until the xev log shows at least N
+# presses of that keysym, so that a held key has repeated as often into the
+# window, whatever the machine's pace.
+e2e_wait_presses()
+{
+    local i n=0
+    for ((i = 0; i < E2E_TIMEOUT * 10; i++)); do
+        n=$(e2e_presses "$1" "$2")
+        ((n >= $3)) && return 0
+        sleep 0.1
+    done
+    e2e_fail "$1 shows $n presses of $2 after $E2E_TIMEOUT s, expected $3"
+}
+
+# e2e_expect_nothing_held: no button of the panel is held any more, by key or
+# mouse: no hold ticks in five times their interval.
+e2e_expect_nothing_held()
+{
+    local before after
+    before=$(e2e_count "$OUT_DIR/panel.stderr" ' holding ---> ')
+    sleep 0.5
+    after=$(e2e_count "$OUT_DIR/panel.stderr" ' holding ---> ')
+    ((after == before)) || e2e_fail "a button is still held: $((after - before)) hold ticks," \
+        "the last: $(grep -F ' holding ---> ' "$OUT_DIR/panel.stderr" | tail -n 1)"
+}
+
+# e2e_panel_sync: once it returns, the panel has handled every event the X
+# server sent it before. N, which moves nothing in auto focus, is tapped, and
+# its click traced after all that came before it. Only with the panel in
+# auto focus, focused, and no key down.
+e2e_panel_sync()
+{
+    local taps
+    taps=$(e2e_count "$OUT_DIR/panel.stderr" ' button released ---> "Near"')
+    xdotool key n
+    e2e_expect_count "$OUT_DIR/panel.stderr" ' button released ---> "Near"' $((taps + 1))
+}
+
 # e2e_screenshot WID NAME: the whole screen as OUT_DIR/NAME-screen.png and the
 # window's area cut from it as OUT_DIR/NAME.png.
 e2e_screenshot()
@@ -396,6 +475,20 @@ e2e_expect_requests()
     expected=$(printf '%s\n' "$@")
     [ "$got" = "$expected" ] ||
         e2e_fail "requests matching /$pattern/:"$'\n'"${got:-(none)}"$'\n'"expected:"$'\n'"$expected"
+}
+
+# e2e_expect_writes [LINE...]: the writes after the mark, every S_CTRL and
+# SET_CUR that the camera received, whatever the control, are exactly these
+# lines, in order; none when no line is given. (A request of another kind that
+# the simulation does not answer fails the test in e2e_pass.)
+e2e_expect_writes()
+{
+    local got expected
+    got=$(e2e_camera_since | grep -E -- ' (S_CTRL|SET_CUR) ')
+    expected=$(printf '%s\n' "$@")
+    [ "$got" = "$expected" ] ||
+        e2e_fail "the camera's writes since the mark:"$'\n'"${got:-(none)}"$'\n'"expected:" \
+            $'\n'"${expected:-(none)}"
 }
 
 # Between two operations the panel holds at most the one descriptor of the
