@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A held key whose name changes under it, in the real panel on the simulated
-# camera, with the X server repeating the key: Shift goes down, or NumLock is
-# tapped, between the key's press and its release, so that its repeats and its
-# release arrive as another keysym than its press. The hold belongs to the
-# physical key: a key that went down as a mapped key ends its hold at its
-# release, whatever it has turned into, and leaves nothing held; the next
-# plain tap of the key does what a tap does. Every write to the camera is
-# checked, not one control.
+# camera, with the X server repeating the key: Shift goes down or up, or
+# NumLock is tapped, between the key's press and its release, so that its
+# repeats and its release arrive as another keysym than its press. The hold
+# belongs to the physical key: a key that went down as a mapped key ends its
+# hold at its release, whatever it has turned into, and leaves nothing held;
+# a key that went down as an unmapped one holds nothing, though it turns into
+# a mapped key on the way. Either way the next plain tap of the key does what
+# a tap does. Every write to the camera is checked, not one control.
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_init "$@"
 e2e_start_xvfb
@@ -69,6 +70,8 @@ cases='
 # key modifier at-press pressed-as released-as holds
 1     Shift    off      1          exclam      yes
 80    NumLock  off      KP_Up      KP_8        yes
+1     Shift    on       exclam     1           no
+80    NumLock  on       KP_8       KP_Up       no
 '
 n=0
 while read -r key modifier at_press pressed_as released_as holds; do
