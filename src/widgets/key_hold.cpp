@@ -134,8 +134,9 @@ bool Key_Hold::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_window)
             cut_off_all();
         break;
+    // Every activation gives the window its focus back, so one question to
+    // the window system a time.
     case QEvent::FocusIn:
-    case QEvent::WindowActivate:
         if (watched == m_window)
             note_keys_down();
         break;

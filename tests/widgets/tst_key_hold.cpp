@@ -89,7 +89,7 @@ protected:
 // A window with buttons that run something while held (Left, Up) and ones
 // that act when clicked (4, 5), as the panel's arrows and presets do. Every
 // signal of theirs goes into one log, in order. The window system's word on
-// the keys that are down is `keysDown`, where `keyboardKnown` says it has one.
+// the keys that are down is `keysDown`.
 class Key_Window
 {
 public:
@@ -102,7 +102,7 @@ public:
         five = add("five", 3);
         keys = std::make_unique<Key_Hold>(&m_window, detectableRepeat, [this](QVector<quint32> *down) {
             *down = keysDown;
-            return keyboardKnown;
+            return true;
         });
         m_window.keys = keys.get();
         keys->map(Qt::Key_Left, left, Key_Hold::Cut_Off::Release);
@@ -169,7 +169,6 @@ public:
     std::unique_ptr<Key_Hold> keys;
     QStringList log;
     QVector<quint32> keysDown;
-    bool keyboardKnown = true;
 
 private:
     State_Button *add(const char *name, int column)
